@@ -1,0 +1,141 @@
+// The one puzzle in memory: sizes, picture, clues in both forms, palette and letter keys.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace qz {
+
+// Every grid is capacity x capacity cells; every per-line array has capacity entries.
+constexpr int capacity = 256;
+// ColorIndex values 0..17 have a colour of their own; files store exactly these palette slots.
+constexpr int ColorSlots = 18;
+// Added to a ColorIndex to mark a cell covered by a line preview.
+constexpr int PreviewOffset = 18;
+
+// One byte per cell, taken as unsigned when it indexes the palette.
+using ColorIndex = std::uint8_t;
+constexpr ColorIndex UnknownColor = 0;
+constexpr ColorIndex BackgroundColor = 1;
+constexpr ColorIndex FirstDrawingColor = 2;
+constexpr ColorIndex LastDrawingColor = 17;
+
+// Red in bits 0-7, green in 8-15, blue in 16-23. A drawing slot is in use when its value is not 0,
+// so pure black is stored as rgb(1, 1, 1).
+using ColorValue = std::uint32_t;
+constexpr ColorValue rgb(int red, int green, int blue) {
+  return ColorValue(red & 0xFF) | ColorValue(green & 0xFF) << 8 | ColorValue(blue & 0xFF) << 16;
+}
+constexpr int redOf(ColorValue c) { return int(c & 0xFF); }
+constexpr int greenOf(ColorValue c) { return int(c >> 8 & 0xFF); }
+constexpr int blueOf(ColorValue c) { return int(c >> 16 & 0xFF); }
+
+enum class PuzzleType { BlackAndWhite, Colour };
+
+// A capacity x capacity grid held in one flat buffer, indexed first index first:
+// grid[x][y]. Every index below capacity is valid.
+template <typename Cell>
+class Grid {
+ public:
+  Grid() : cells_(new Cell[capacity * capacity]()) {}
+  Grid(const Grid& other) : Grid() { *this = other; }
+  Grid& operator=(const Grid& other) {
+    std::copy(other.cells_.get(), other.cells_.get() + capacity * capacity, cells_.get());
+    return *this;
+  }
+
+  // REQUIRES: 0 <= first < capacity.
+  Cell* operator[](int first) {
+    assert(first >= 0 && first < capacity);
+    return cells_.get() + first * capacity;
+  }
+  const Cell* operator[](int first) const {
+    assert(first >= 0 && first < capacity);
+    return cells_.get() + first * capacity;
+  }
+  void fill(Cell value) { std::fill(cells_.get(), cells_.get() + capacity * capacity, value); }
+
+ private:
+  std::unique_ptr<Cell[]> cells_;
+};
+
+// The first error that clue validation finds, with the numbers its text shows.
+struct ClueError {
+  enum class Kind { ColumnWithoutClues, ColumnTooLong, RowWithoutClues, RowTooLong, ColorTotalsDiffer };
+  Kind kind;
+  int line = 0;         // column or row index (0-based) for the four line kinds
+  int colorIndex = 0;   // ColorIndex c for ColorTotalsDiffer
+  int columnTotal = 0;  // for ColorTotalsDiffer
+  int rowTotal = 0;     // for ColorTotalsDiffer
+};
+
+// The exact text shown for a clue error ("В столбце 3 отсутствуют параметры!", ...).
+std::string clueErrorText(const ClueError& error);
+
+// Sum of the block lengths plus one for every two consecutive blocks of the same colour.
+int minimalClueLength(const std::int8_t* lengths, const ColorIndex* colors, int count);
+
+class PuzzleModel {
+ public:
+  PuzzleModel();
+
+  std::int8_t width = 0;   // picture columns, 1..127 while a puzzle exists
+  std::int8_t height = 0;  // picture rows, 1..127 while a puzzle exists
+  Grid<ColorIndex> picture;  // picture[x][y], x from the left, y from the top
+
+  // Clue lists: block i of column x (0 = topmost), of row y (0 = leftmost).
+  std::array<std::int8_t, capacity> columnClueCount{};
+  Grid<std::int8_t> columnClueLength;
+  Grid<ColorIndex> columnClueColor;
+  std::array<std::int8_t, capacity> rowClueCount{};
+  Grid<std::int8_t> rowClueLength;
+  Grid<ColorIndex> rowClueColor;
+
+  // ClueArea: clueAreaHeight cell rows above the picture, clueAreaWidth cell columns left of it.
+  std::int32_t clueAreaHeight = 0;
+  std::int32_t clueAreaWidth = 0;
+  // Typed cells by distance d from the picture (d = 0 touches it); number 0 is an empty cell.
+  Grid<std::int8_t> columnClueCell;
+  Grid<ColorIndex> columnClueCellColor;
+  Grid<std::int8_t> rowClueCell;
+  Grid<ColorIndex> rowClueCellColor;
+
+  std::array<ColorValue, capacity> palette{};
+  // keyColors[k]: the ColorIndex the letter 'A' + k selects, 0 = none. Not saved in files.
+  std::array<ColorIndex, capacity> keyColors{};
+
+  ColorValue colorOf(ColorIndex c) const { return palette[c]; }
+
+  // Clears every palette entry, then loads the default palette of the type.
+  void loadDefaultPalette(PuzzleType type);
+  // New: default palette, every picture cell background, every ClueArea cell number 0 colour 2.
+  // width, height and the ClueArea sizes are stored by the caller beforehand.
+  void resetForNewPuzzle(PuzzleType type);
+  // Sets all 256 keyColors to 0, then the QWERTY defaults (Q..I = 2..9, A..K = 10..17).
+  void resetKeyColors();
+
+  // Edit > Start: ClueArea cells cleared, then every line's clue list laid out, last block at d = 0.
+  void copyCluesToClueArea();
+  // clueAreaHeight / clueAreaWidth = the largest column / row count in use (0 when none).
+  void fitClueAreaToClues();
+  void cleanWorkArea(bool editing);
+  void cleanParameters();
+  void clearPictureForSolving();
+  void bindLetterToColor(char letter, ColorIndex c);
+  // The colour the letter key selects, or 0 when the letter has none or its slot is empty.
+  ColorIndex colorOfLetterKey(char letter) const;
+
+  // Rebuilds every line's clue list from the picture's runs and fits the ClueArea.
+  void deriveCluesFromPicture();
+  // Checks the typed ClueArea cells; columns first, then rows, then the colour totals.
+  std::optional<ClueError> findClueError() const;
+  // Packs the ClueArea cells into the clue lists. REQUIRES: findClueError() found nothing.
+  void collectCluesFromClueArea();
+};
+
+}  // namespace qz
