@@ -82,7 +82,7 @@ const ErrorCase errorCases[] = {
        rows[2] = {{5}};
        return typedPuzzle(5, 5, columns, rows);
      },
-     "Сумма по цвету с индексом 1 в столбцах(3) не совпадает с суммой в строках(3)"},
+     "none"},
     {"SumEqualToTheLineLengthPasses",
      [] {
        auto columns = fives();
@@ -178,10 +178,13 @@ TEST(CollectCluesFromClueArea, ReadsFromTheFarEndAndDropsEmptyCells) {
 
 TEST(CollectCluesFromClueArea, RoundTripsWithEditStart) {
   PuzzleModel model;
-  model.width = 1;
+  model.width = 2;
   model.height = 7;
-  const char* column = "2212222";  // runs of 2 and 4
-  for (int y = 0; y < 7; ++y) model.picture[0][y] = ColorIndex(column[y] - '0');
+  const char* column = "2212222";  // runs of 2 and 4; column 1 is one run of colour 3
+  for (int y = 0; y < 7; ++y) {
+    model.picture[0][y] = ColorIndex(column[y] - '0');
+    model.picture[1][y] = 3;
+  }
   model.deriveCluesFromPicture();
   const int count = model.columnClueCount[0];
   std::vector<int> before(model.columnClueLength[0], model.columnClueLength[0] + count);
