@@ -1,0 +1,16 @@
+// The subcommands of qz-cli. Each takes the arguments after its name and returns the exit status.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qz::cli {
+
+using Arguments = std::vector<std::string>;
+
+// qz-cli solve FILE: 0 solved completely, 1 cells left undecided, 2 unreadable or refused.
+int solveCommand(const Arguments& arguments);
+// qz-cli convert IN OUT: 0 written, 2 with a message on standard error and OUT untouched.
+int convertCommand(const Arguments& arguments);
+
+}  // namespace qz::cli

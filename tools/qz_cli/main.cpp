@@ -1,0 +1,37 @@
+// qz-cli: the solver and the file formats of Qz without a window.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "tools/qz_cli/commands.h"
+
+namespace {
+
+struct Command {
+  const char* name;
+  const char* usage;
+  int (*run)(const qz::cli::Arguments&);
+};
+
+const Command commands[] = {
+};
+
+void printHelp(std::FILE* out) {
+  std::fputs("qz-cli: solve and convert Qz puzzle files without a window.\n\nUsage:\n", out);
+  for (const Command& command : commands) std::fprintf(out, "%s\n", command.usage);
+  std::fputs("  qz-cli --help\n", out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+    printHelp(argc < 2 ? stderr : stdout);
+    return argc < 2 ? 2 : 0;
+  }
+  for (const Command& command : commands)
+    if (std::strcmp(argv[1], command.name) == 0) return command.run(qz::cli::Arguments(argv + 2, argv + argc));
+  std::fprintf(stderr, "qz-cli: unknown command '%s'\n\n", argv[1]);
+  printHelp(stderr);
+  return 2;
+}
