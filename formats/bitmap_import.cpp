@@ -1,6 +1,7 @@
 // BMP import: decoding, colour grouping with a fixed tolerance, and the new palette and picture.
 #include "formats/bitmap_import.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 

@@ -37,8 +37,7 @@ Bytes serializeColorFile(const PuzzleModel& model) {
 }
 
 bool readColorFile(const std::string& path, PuzzleModel& model) {
-  const std::optional<Bytes> bytes = readFileBytes(path);
-  return bytes && parseColorFile(*bytes, model);
+  return parseFile(path, model, parseColorFile);
 }
 
 bool writeColorFile(const std::string& path, const PuzzleModel& model) {

@@ -43,8 +43,7 @@ Bytes serializeCompactFile(const PuzzleModel& model) {
 }
 
 bool readCompactFile(const std::string& path, PuzzleModel& model) {
-  const std::optional<Bytes> bytes = readFileBytes(path);
-  return bytes && parseCompactFile(*bytes, model);
+  return parseFile(path, model, parseCompactFile);
 }
 
 bool writeCompactFile(const std::string& path, const PuzzleModel& model) {

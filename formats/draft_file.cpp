@@ -66,8 +66,7 @@ Bytes serializeDraftFile(const PuzzleModel& model) {
 }
 
 bool readDraftFile(const std::string& path, PuzzleModel& model) {
-  const std::optional<Bytes> bytes = readFileBytes(path);
-  return bytes && parseDraftFile(*bytes, model);
+  return parseFile(path, model, parseDraftFile);
 }
 
 bool writeDraftFile(const std::string& path, const PuzzleModel& model) {

@@ -21,4 +21,9 @@ void appendPaletteSlots(Bytes& out, const PuzzleModel& model) {
   }
 }
 
+bool parseFile(const std::string& path, PuzzleModel& model, bool (*parse)(const Bytes&, PuzzleModel&)) {
+  const std::optional<Bytes> bytes = readFileBytes(path);
+  return bytes && parse(*bytes, model);
+}
+
 }  // namespace qz

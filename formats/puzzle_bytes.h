@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "formats/file_bytes.h"
 #include "model/puzzle_model.h"
@@ -22,5 +23,8 @@ constexpr bool isPictureSide(int side) { return side >= 1 && side <= 127; }
 void readPaletteSlots(ByteReader& in, PuzzleModel& model);
 // Appends each slot's low, middle and high byte; the top byte is not stored.
 void appendPaletteSlots(Bytes& out, const PuzzleModel& model);
+
+// Reads the whole file and hands it to `parse`; false when the file cannot be read or is refused.
+bool parseFile(const std::string& path, PuzzleModel& model, bool (*parse)(const Bytes&, PuzzleModel&));
 
 }  // namespace qz
