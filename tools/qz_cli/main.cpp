@@ -14,6 +14,8 @@ struct Command {
 };
 
 const Command commands[] = {
+    {"convert", "  qz-cli convert IN OUT [--background N]  convert a qzc, qze, qzp, drf or bmp file to a qzc, qze, qzp "
+                "or drf file", qz::cli::convertCommand},
 };
 
 void printHelp(std::FILE* out) {

@@ -1,0 +1,202 @@
+// BMP import: decoding, colour grouping with a fixed tolerance, and the new palette and picture.
+#include "formats/bitmap_import.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+namespace qz {
+
+namespace {
+
+constexpr int MaxGroups = 17;
+constexpr int Tolerance = 180;
+constexpr ColorValue UnknownCellColor = rgb(100, 200, 100);
+// A palette slot of value 0 counts as empty, so black is kept as the nearest colour that is not.
+constexpr ColorValue StoredBlack = rgb(1, 1, 1);
+
+constexpr std::size_t FileHeaderBytes = 14;
+constexpr std::uint32_t CoreHeaderBytes = 12;
+constexpr std::uint32_t InfoHeaderBytes = 40;
+constexpr int LargestSide = 127;
+
+const char* const CanNotLoad = "Can not load bitmap";
+const char* const TooManyColors = "Слишком много цветов.";
+const char* const TooFewColors = "Необходимо хотя бы 2 цвета.";
+
+std::uint32_t littleEndian(const Bytes& bytes, std::size_t offset, int size) {
+  std::uint32_t value = 0;
+  for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes[offset + std::size_t(i)];
+  return value;
+}
+
+// The fields of the headers the import needs, from either header form.
+struct BitmapHeader {
+  std::int64_t width = 0;
+  std::int64_t height = 0;  // negative for top-down rows
+  std::uint32_t bitCount = 0;
+  std::uint32_t compression = 0;
+  std::uint64_t pixelOffset = 0;
+};
+
+std::optional<BitmapHeader> readHeader(const Bytes& bytes, std::string& error) {
+  if (bytes.size() < FileHeaderBytes + 4 || bytes[0] != 'B' || bytes[1] != 'M') {
+    error = std::string(CanNotLoad) + ": not a BMP file";
+    return std::nullopt;
+  }
+  const std::uint32_t headerSize = littleEndian(bytes, 14, 4);
+  const bool core = headerSize == CoreHeaderBytes;
+  if ((!core && headerSize < InfoHeaderBytes) || bytes.size() < FileHeaderBytes + headerSize) {
+    error = std::string(CanNotLoad) + ": damaged or unknown bitmap header";
+    return std::nullopt;
+  }
+  BitmapHeader header;
+  header.pixelOffset = littleEndian(bytes, 10, 4);
+  if (core) {
+    header.width = littleEndian(bytes, 18, 2);
+    header.height = littleEndian(bytes, 20, 2);
+    header.bitCount = littleEndian(bytes, 24, 2);
+  } else {
+    header.width = std::int32_t(littleEndian(bytes, 18, 4));
+    header.height = std::int32_t(littleEndian(bytes, 22, 4));
+    header.bitCount = littleEndian(bytes, 28, 2);
+    header.compression = littleEndian(bytes, 30, 4);
+  }
+  if (header.pixelOffset < FileHeaderBytes + headerSize) {
+    error = std::string(CanNotLoad) + ": damaged or unknown bitmap header";
+    return std::nullopt;
+  }
+  return header;
+}
+
+std::optional<std::string> refusal(const BitmapHeader& header, std::size_t fileSize) {
+  if (header.bitCount != 24) return std::string(CanNotLoad) + ": only 24-bit images can be imported";
+  if (header.compression != 0) return std::string(CanNotLoad) + ": compressed images can not be imported";
+  const std::int64_t rows = std::llabs(header.height);
+  if (header.width < 1 || header.width > LargestSide || rows < 1 || rows > LargestSide)
+    return std::string(CanNotLoad) + ": the image must be 1 to 127 pixels wide and high";
+  const std::uint64_t stride = std::uint64_t(header.width * 3 + 3) / 4 * 4;
+  // The last row's padding may be missing; its pixels may not.
+  const std::uint64_t end = header.pixelOffset + stride * std::uint64_t(rows - 1) + std::uint64_t(header.width) * 3;
+  if (end > fileSize) return std::string(CanNotLoad) + ": the file is shorter than its pixel rows";
+  return std::nullopt;
+}
+
+bool withinTolerance(ColorValue a, ColorValue b) {
+  return std::abs(redOf(a) - redOf(b)) + std::abs(greenOf(a) - greenOf(b)) + std::abs(blueOf(a) - blueOf(b)) <
+         Tolerance;
+}
+
+// Slot 0 keeps the unknown-cell colour, slot 1 the background group, slots 2.. the other groups.
+void loadGroupPalette(PuzzleModel& model, const std::vector<ColorGroup>& groups, int background) {
+  std::fill(model.palette.begin(), model.palette.begin() + ColorSlots, 0);
+  model.palette[0] = UnknownCellColor;
+  model.palette[1] = groups[std::size_t(background)].color;
+  int slot = 2;
+  for (std::size_t i = 0; i < groups.size(); ++i)
+    if (int(i) != background) model.palette[slot++] = groups[i].color;
+}
+
+// The background slot is tried first, so a pixel close to both it and another group is background.
+ColorIndex slotOfPixel(const PuzzleModel& model, ColorValue pixel, int slots) {
+  for (int slot = 1; slot <= slots; ++slot)
+    if (withinTolerance(pixel, model.palette[slot])) return ColorIndex(slot);
+  return UnknownColor;
+}
+
+void loadPicture(PuzzleModel& model, const BitmapImage& image, int slots) {
+  model.width = std::int8_t(image.width);
+  model.height = std::int8_t(image.height);
+  for (int x = 0; x < image.width; ++x)
+    for (int y = 0; y < image.height; ++y) model.picture[x][y] = slotOfPixel(model, image.at(x, y), slots);
+  // Matched first, so cells were compared with true black.
+  for (int slot = 0; slot <= slots; ++slot)
+    if (model.palette[slot] == 0) model.palette[slot] = StoredBlack;
+}
+
+}  // namespace
+
+std::optional<BitmapImage> decodeBitmap(const Bytes& bytes, std::string& error) {
+  const std::optional<BitmapHeader> header = readHeader(bytes, error);
+  if (!header) return std::nullopt;
+  if (std::optional<std::string> reason = refusal(*header, bytes.size())) {
+    error = *reason;
+    return std::nullopt;
+  }
+  BitmapImage image;
+  image.width = int(header->width);
+  image.height = int(std::llabs(header->height));
+  image.pixels.resize(std::size_t(image.width) * std::size_t(image.height));
+  const bool topDown = header->height < 0;
+  const std::size_t stride = std::size_t(image.width * 3 + 3) / 4 * 4;
+  for (int row = 0; row < image.height; ++row) {
+    const int y = topDown ? row : image.height - 1 - row;
+    const std::size_t start = std::size_t(header->pixelOffset) + std::size_t(row) * stride;
+    for (int x = 0; x < image.width; ++x) {
+      const std::size_t p = start + std::size_t(x) * 3;
+      image.pixels[std::size_t(y) * std::size_t(image.width) + std::size_t(x)] =
+          rgb(bytes[p + 2], bytes[p + 1], bytes[p]);
+    }
+  }
+  return image;
+}
+
+std::optional<std::vector<ColorGroup>> groupColors(const BitmapImage& image, const MessageReporter& report) {
+  std::vector<ColorGroup> groups;
+  for (ColorValue pixel : image.pixels) {
+    auto group = std::find_if(groups.begin(), groups.end(),
+                              [&](const ColorGroup& g) { return withinTolerance(pixel, g.color); });
+    if (group != groups.end()) {
+      ++group->count;
+      continue;
+    }
+    if (int(groups.size()) == MaxGroups) {
+      report(TooManyColors);
+      return std::nullopt;
+    }
+    groups.push_back({pixel, 1});
+  }
+  if (groups.size() < 2) {
+    report(TooFewColors);
+    return std::nullopt;
+  }
+  return groups;
+}
+
+int proposeBackground(const std::vector<ColorGroup>& groups) {
+  int proposed = 0;
+  for (std::size_t i = 1; i < groups.size(); ++i)
+    if (groups[i].count > groups[std::size_t(proposed)].count) proposed = int(i);
+  return proposed;
+}
+
+bool importBitmapBytes(const Bytes& bytes, PuzzleModel& model, const BackgroundChooser& chooseBackground,
+                       const MessageReporter& report) {
+  std::string error;
+  const std::optional<BitmapImage> image = decodeBitmap(bytes, error);
+  if (!image) {
+    report(error);
+    return false;
+  }
+  const std::optional<std::vector<ColorGroup>> groups = groupColors(*image, report);
+  if (!groups) return false;
+  const std::optional<int> background = chooseBackground(*groups, proposeBackground(*groups));
+  // An index the table does not hold is taken as a cancel rather than read out of bounds.
+  if (!background || *background < 0 || *background >= int(groups->size())) return false;
+
+  loadGroupPalette(model, *groups, *background);
+  loadPicture(model, *image, int(groups->size()));
+  return true;
+}
+
+bool importBitmap(const std::string& path, PuzzleModel& model, const BackgroundChooser& chooseBackground,
+                  const MessageReporter& report) {
+  const std::optional<Bytes> bytes = readFileBytes(path);
+  if (!bytes) {
+    report(CanNotLoad);
+    return false;
+  }
+  return importBitmapBytes(*bytes, model, chooseBackground, report);
+}
+
+}  // namespace qz

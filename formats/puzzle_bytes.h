@@ -1,0 +1,30 @@
+// Byte pieces the puzzle formats share: the size bytes and the 18 stored palette slots.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "formats/file_bytes.h"
+#include "model/puzzle_model.h"
+
+namespace qz {
+
+// Bytes taken by palette slots 0..17, three (red, green, blue) a slot.
+constexpr std::size_t PaletteBytes = 3 * ColorSlots;
+
+// A size byte as the files define it: signed 8-bit.
+constexpr int sizeFromByte(std::uint8_t byte) { return std::int8_t(byte); }
+
+// A puzzle holds 1..127 columns and rows; a size byte outside that range is refused, never loaded.
+constexpr bool isPictureSide(int side) { return side >= 1 && side <= 127; }
+
+// REQUIRES: at least PaletteBytes bytes remain in `in`.
+void readPaletteSlots(ByteReader& in, PuzzleModel& model);
+// Appends each slot's low, middle and high byte; the top byte is not stored.
+void appendPaletteSlots(Bytes& out, const PuzzleModel& model);
+
+// Reads the whole file and hands it to `parse`; false when the file cannot be read or is refused.
+bool parseFile(const std::string& path, PuzzleModel& model, bool (*parse)(const Bytes&, PuzzleModel&));
+
+}  // namespace qz

@@ -1,0 +1,97 @@
+// The format table of Open and Save As, and what Open does after the reader.
+#include "formats/puzzle_files.h"
+
+#include "formats/color_file.h"
+#include "formats/compact_file.h"
+#include "formats/draft_file.h"
+
+// The parameter file's reader and writer come with the solver's part of the core; until they are
+// part of this build, qzp files are reported as unavailable instead of being handled.
+#if __has_include("formats/parameter_file.h")
+#include "formats/parameter_file.h"
+#define QZ_HAS_PARAMETER_FILE 1
+#else
+#define QZ_HAS_PARAMETER_FILE 0
+#endif
+
+namespace qz {
+
+namespace {
+
+struct FormatName {
+  const char* extension;
+  PuzzleFormat format;
+};
+
+constexpr FormatName FormatNames[] = {
+    {"qzc", PuzzleFormat::Color},  {"qze", PuzzleFormat::Compact}, {"qzp", PuzzleFormat::Parameter},
+    {"drf", PuzzleFormat::Draft},  {"bmp", PuzzleFormat::Bitmap},
+};
+
+}  // namespace
+
+std::optional<PuzzleFormat> formatOfPath(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t dot = path.find_last_of('.');
+  // A dot in a folder name is not an extension.
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::nullopt;
+  const std::string extension = path.substr(dot + 1);
+  for (const FormatName& name : FormatNames)
+    if (extension == name.extension) return name.format;
+  return std::nullopt;
+}
+
+bool isFormatAvailable(PuzzleFormat format) { return format != PuzzleFormat::Parameter || QZ_HAS_PARAMETER_FILE; }
+
+bool readPuzzleFile(const std::string& path, PuzzleFormat format, PuzzleModel& model) {
+  switch (format) {
+    case PuzzleFormat::Color:
+    case PuzzleFormat::Compact: {
+      const bool read = format == PuzzleFormat::Color ? readColorFile(path, model) : readCompactFile(path, model);
+      if (read) model.deriveCluesFromPicture();
+      return read;
+    }
+    case PuzzleFormat::Parameter:
+#if QZ_HAS_PARAMETER_FILE
+      if (!readParameterFile(path, model)) return false;
+      model.fitClueAreaToClues();
+      return true;
+#else
+      return false;
+#endif
+    case PuzzleFormat::Draft:
+      return readDraftFile(path, model);
+    case PuzzleFormat::Bitmap:
+      return false;
+  }
+  return false;
+}
+
+bool writePuzzleFile(const std::string& path, PuzzleFormat format, const PuzzleModel& model) {
+  switch (format) {
+    case PuzzleFormat::Color:
+      return writeColorFile(path, model);
+    case PuzzleFormat::Compact:
+      return writeCompactFile(path, model);
+    case PuzzleFormat::Parameter:
+#if QZ_HAS_PARAMETER_FILE
+      return writeParameterFile(path, model);
+#else
+      return false;
+#endif
+    case PuzzleFormat::Draft:
+      return writeDraftFile(path, model);
+    case PuzzleFormat::Bitmap:
+      return false;
+  }
+  return false;
+}
+
+bool importPuzzleFromBitmap(const std::string& path, PuzzleModel& model, const BackgroundChooser& chooseBackground,
+                            const MessageReporter& report) {
+  if (!importBitmap(path, model, chooseBackground, report)) return false;
+  model.deriveCluesFromPicture();
+  return true;
+}
+
+}  // namespace qz

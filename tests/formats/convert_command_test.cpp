@@ -1,0 +1,183 @@
+// qz-cli convert: formats by extension, the clues carried between drafts and the other formats,
+// and refusals that leave OUT untouched.
+#include <gtest/gtest.h>
+
+#include "bitmap_builder.h"
+#include "format_test_support.h"
+#include "formats/color_file.h"
+#include "formats/draft_file.h"
+#include "tools/qz_cli/commands.h"
+
+#if __has_include("formats/parameter_file.h")
+#include "formats/parameter_file.h"
+#define QZ_HAS_PARAMETER_FILE 1
+#endif
+
+namespace qz {
+namespace {
+
+using testing_support::makeBitmap;
+using testing_support::pictureModel;
+
+constexpr ColorValue White = rgb(255, 255, 255);
+constexpr ColorValue Red = rgb(255, 0, 0);
+constexpr ColorValue Blue = rgb(0, 0, 255);
+
+class Convert : public testing_support::ScratchFolder {
+ protected:
+  // Runs the command and keeps what it wrote to standard error.
+  int convert(const cli::Arguments& arguments) {
+    testing::internal::CaptureStderr();
+    const int status = cli::convertCommand(arguments);
+    errors = testing::internal::GetCapturedStderr();
+    return status;
+  }
+  void writeBitmap(const std::string& name) {
+    ASSERT_TRUE(writeFileAtomically(path(name), makeBitmap({{White, Red, White}, {Blue, Blue, White}},
+                                                           {.headerSize = 124, .topDown = true})));
+  }
+  // A file at OUT whose survival shows that a refused conversion did not touch it.
+  void placeOldOut(const std::string& name) { ASSERT_TRUE(writeFileAtomically(path(name), oldContent)); }
+
+  std::string errors;
+  const Bytes oldContent{1, 2, 3};
+};
+
+TEST_F(Convert, BitmapToColourFileTakesTheProposedBackground) {
+  writeBitmap("in.bmp");
+  ASSERT_EQ(convert({path("in.bmp"), path("out.qzc")}), 0) << errors;
+  PuzzleModel model;
+  ASSERT_TRUE(readColorFile(path("out.qzc"), model));
+  EXPECT_EQ(model.palette[1], White);
+  EXPECT_EQ(model.picture[1][0], 2);
+  EXPECT_EQ(model.picture[0][1], 3);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Convert, BackgroundOptionPicksTheGroupByIndexFirstMetFirst) {
+  writeBitmap("in.bmp");
+  ASSERT_EQ(convert({path("in.bmp"), "--background", "2", path("out.qzc")}), 0) << errors;
+  PuzzleModel model;
+  ASSERT_TRUE(readColorFile(path("out.qzc"), model));
+  EXPECT_EQ(model.palette[1], Blue);
+  EXPECT_EQ(model.picture[0][1], BackgroundColor);
+}
+
+TEST_F(Convert, PictureToDraftLaysTheCluesOutAsEditStartDoes) {
+  ASSERT_TRUE(writeColorFile(path("in.qzc"), pictureModel({"21", "11", "23"})));
+  ASSERT_EQ(convert({path("in.qzc"), path("out.drf")}), 0) << errors;
+  PuzzleModel draft;
+  ASSERT_TRUE(readDraftFile(path("out.drf"), draft));
+  EXPECT_EQ(draft.clueAreaHeight, 2);
+  EXPECT_EQ(draft.clueAreaWidth, 2);
+  // Column 0 holds 1 and 1 of colour 2; row 2 holds 1 of colour 2, then 1 of colour 3 at d = 0.
+  EXPECT_EQ(draft.columnClueCell[0][0], 1);
+  EXPECT_EQ(draft.columnClueCell[0][1], 1);
+  EXPECT_EQ(draft.rowClueCellColor[2][0], 3);
+  EXPECT_EQ(draft.rowClueCellColor[2][1], 2);
+  EXPECT_EQ(draft.rowClueCell[1][0], 0);
+  EXPECT_EQ(draft.picture[1][2], 3);
+}
+
+TEST_F(Convert, DraftToPictureKeepsThePictureAsItStands) {
+  PuzzleModel written = pictureModel({"20", "13"});
+  written.clueAreaHeight = 0;
+  written.clueAreaWidth = 0;
+  ASSERT_TRUE(writeDraftFile(path("in.drf"), written));
+  ASSERT_EQ(convert({path("in.drf"), path("out.qzc")}), 0) << errors;
+  PuzzleModel read;
+  ASSERT_TRUE(readColorFile(path("out.qzc"), read));
+  EXPECT_EQ(read.picture[1][0], UnknownColor);
+  EXPECT_EQ(read.picture[1][1], 3);
+}
+
+#if QZ_HAS_PARAMETER_FILE
+TEST_F(Convert, DraftToParameterFileCollectsTheTypedCluesAfterValidation) {
+  PuzzleModel written = pictureModel({"11", "11"});
+  written.clueAreaHeight = 2;
+  written.clueAreaWidth = 1;
+  written.columnClueCell[0][1] = 2;  // far from the picture, with an empty cell at d = 0
+  written.columnClueCell[1][0] = 1;
+  written.rowClueCell[0][0] = 2;
+  written.rowClueCell[1][0] = 1;
+  ASSERT_TRUE(writeDraftFile(path("in.drf"), written));
+  ASSERT_EQ(convert({path("in.drf"), path("out.qzp")}), 0) << errors;
+  PuzzleModel read;
+  ASSERT_TRUE(readParameterFile(path("out.qzp"), read));
+  EXPECT_EQ(read.columnClueCount[0], 1);
+  EXPECT_EQ(read.columnClueLength[0][0], 2);
+  EXPECT_EQ(read.rowClueCount[1], 1);
+}
+
+TEST_F(Convert, DraftWithAClueErrorGivesItsTextAndLeavesOutAlone) {
+  PuzzleModel written = pictureModel({"11", "11"});
+  written.clueAreaHeight = 1;
+  written.clueAreaWidth = 1;
+  written.columnClueCell[0][0] = 1;
+  ASSERT_TRUE(writeDraftFile(path("in.drf"), written));
+  placeOldOut("out.qzp");
+  EXPECT_EQ(convert({path("in.drf"), path("out.qzp")}), 2);
+  EXPECT_NE(errors.find("В столбце 2 отсутствуют параметры!"), std::string::npos) << errors;
+  EXPECT_EQ(contentOf(path("out.qzp")), oldContent);
+}
+
+TEST_F(Convert, BitmapToParameterFileAndBack) {
+  writeBitmap("in.bmp");
+  ASSERT_EQ(convert({path("in.bmp"), path("out.qzp")}), 0) << errors;
+  PuzzleModel read;
+  ASSERT_TRUE(readParameterFile(path("out.qzp"), read));
+  EXPECT_EQ(read.rowClueCount[1], 1);
+  EXPECT_EQ(read.rowClueLength[1][0], 2);
+  ASSERT_EQ(convert({path("out.qzp"), path("back.drf")}), 0) << errors;
+}
+#else
+TEST_F(Convert, ParameterFilesAreRefusedWhileThisBuildHasNoReaderForThem) {
+  writeBitmap("in.bmp");
+  placeOldOut("out.qzp");
+  EXPECT_EQ(convert({path("in.bmp"), path("out.qzp")}), 2);
+  EXPECT_NE(errors.find("no reader and writer"), std::string::npos) << errors;
+  EXPECT_EQ(contentOf(path("out.qzp")), oldContent);
+}
+#endif
+
+struct RefusalCase {
+  const char* name;
+  std::vector<std::string> arguments;  // "IN" and "OUT" stand for the files of the test
+  const char* message;
+};
+
+class ConvertRefusal : public Convert, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(ConvertRefusal, ExitsWithTwoAMessageAndOutUntouched) {
+  writeBitmap("in.bmp");
+  ASSERT_TRUE(writeFileAtomically(path("broken.bmp"), Bytes{'B', 'M', 0, 0}));
+  ASSERT_TRUE(writeFileAtomically(path("short.qzc"), Bytes{3, 3, 0}));
+  placeOldOut("out.qzc");
+  cli::Arguments arguments;
+  for (const std::string& argument : GetParam().arguments)
+    arguments.push_back(argument == "OUT" ? path("out.qzc") : argument.find('.') != std::string::npos ? path(argument)
+                                                                                                       : argument);
+  EXPECT_EQ(convert(arguments), 2);
+  EXPECT_NE(errors.find(GetParam().message), std::string::npos) << errors;
+  EXPECT_EQ(contentOf(path("out.qzc")), oldContent);
+  EXPECT_EQ(entries(), (std::vector<std::string>{"broken.bmp", "in.bmp", "out.qzc", "short.qzc"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConvertRefusal,
+    testing::Values(
+        RefusalCase{"NoArguments", {}, "usage: qz-cli convert IN OUT"},
+        RefusalCase{"OneFile", {"in.bmp"}, "usage"},
+        RefusalCase{"BrokenBitmap", {"broken.bmp", "OUT"}, "Can not load bitmap: not a BMP file"},
+        RefusalCase{"ShortColourFile", {"short.qzc", "OUT"}, "Can not load file"},
+        RefusalCase{"MissingInput", {"missing.qze", "OUT"}, "Can not load file"},
+        RefusalCase{"CapitalExtension", {"in.BMP", "OUT"}, "Unknown file extension"},
+        RefusalCase{"BitmapOut", {"OUT", "in.bmp"}, "Unknown file extension"},
+        RefusalCase{"BackgroundOutsideTheTable", {"in.bmp", "OUT", "--background", "3"}, "only 3 colour groups"},
+        RefusalCase{"BackgroundNotANumber", {"in.bmp", "OUT", "--background", "-1"}, "--background needs"},
+        RefusalCase{"BackgroundMissing", {"in.bmp", "OUT", "--background"}, "--background needs"},
+        RefusalCase{"BackgroundForAPicture", {"short.qzc", "OUT", "--background", "0"}, "applies to a bmp only"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace qz

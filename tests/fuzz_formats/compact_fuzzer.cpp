@@ -1,0 +1,8 @@
+// Fuzzes the compact puzzle file reader: no crash, no out-of-bounds access, accepted files read back the same.
+#include "formats/compact_file.h"
+#include "round_trip_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  qz::fuzzing::checkReader(data, size, qz::parseCompactFile, qz::serializeCompactFile);
+  return 0;
+}

@@ -1,0 +1,119 @@
+// qz-cli convert IN OUT [--background N]: one puzzle file turned into another by extension.
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formats/puzzle_files.h"
+#include "tools/qz_cli/commands.h"
+
+namespace qz::cli {
+
+namespace {
+
+struct ConvertRequest {
+  std::string in;
+  std::string out;
+  std::optional<int> background;
+};
+
+int fail(const std::string& message) {
+  std::fprintf(stderr, "qz-cli convert: %s\n", message.c_str());
+  return 2;
+}
+
+std::optional<int> parseIndex(const std::string& text) {
+  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  return std::stoi(text);
+}
+
+std::optional<ConvertRequest> parseArguments(const Arguments& arguments, std::string& error) {
+  ConvertRequest request;
+  std::vector<std::string> files;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] != "--background") {
+      files.push_back(arguments[i]);
+      continue;
+    }
+    if (i + 1 == arguments.size() || !(request.background = parseIndex(arguments[++i]))) {
+      error = "--background needs the index of a colour group (0 is the first colour met)";
+      return std::nullopt;
+    }
+  }
+  if (files.size() != 2) {
+    error = "usage: qz-cli convert IN OUT [--background N]";
+    return std::nullopt;
+  }
+  request.in = files[0];
+  request.out = files[1];
+  return request;
+}
+
+std::optional<PuzzleFormat> formatFor(const std::string& path, bool writing, std::string& error) {
+  const std::optional<PuzzleFormat> format = formatOfPath(path);
+  if (!format || (writing && *format == PuzzleFormat::Bitmap)) {
+    error = "Unknown file extension: " + path + (writing ? " (qzc, qze, qzp or drf)" : " (qzc, qze, qzp, drf or bmp)");
+    return std::nullopt;
+  }
+  if (!isFormatAvailable(*format)) {
+    error = "this build of qz-cli has no reader and writer for " + path;
+    return std::nullopt;
+  }
+  return format;
+}
+
+// The proposed background, or the group asked for on the command line.
+BackgroundChooser backgroundChooser(std::optional<int> requested, std::string& error) {
+  return [requested, &error](const std::vector<ColorGroup>& groups, int proposed) -> std::optional<int> {
+    if (!requested) return proposed;
+    if (*requested < int(groups.size())) return requested;
+    error = "--background " + std::to_string(*requested) + ": the image has only " + std::to_string(groups.size()) +
+            " colour groups (0.." + std::to_string(groups.size() - 1) + ")";
+    return std::nullopt;
+  };
+}
+
+bool readInput(const ConvertRequest& request, PuzzleFormat format, PuzzleModel& model, std::string& error) {
+  if (format == PuzzleFormat::Bitmap)
+    return importPuzzleFromBitmap(request.in, model, backgroundChooser(request.background, error),
+                                  [&error](const std::string& text) { error = text; });
+  if (readPuzzleFile(request.in, format, model)) return true;
+  error = "Can not load file: " + request.in;
+  return false;
+}
+
+// A draft holds the typed ClueArea cells, the other formats the clue lists: crossing between them
+// goes the way Edit > Start and Edit > Stop with the numbers chosen go.
+bool carryClues(PuzzleFormat from, PuzzleFormat to, PuzzleModel& model, std::string& error) {
+  if (from != PuzzleFormat::Draft && to == PuzzleFormat::Draft) model.copyCluesToClueArea();
+  if (from != PuzzleFormat::Draft || to != PuzzleFormat::Parameter) return true;
+  if (const std::optional<ClueError> clueError = model.findClueError()) {
+    error = clueErrorText(*clueError);
+    return false;
+  }
+  model.collectCluesFromClueArea();
+  model.fitClueAreaToClues();
+  return true;
+}
+
+}  // namespace
+
+int convertCommand(const Arguments& arguments) {
+  std::string error;
+  const std::optional<ConvertRequest> request = parseArguments(arguments, error);
+  if (!request) return fail(error);
+  const std::optional<PuzzleFormat> from = formatFor(request->in, false, error);
+  if (!from) return fail(error);
+  const std::optional<PuzzleFormat> to = formatFor(request->out, true, error);
+  if (!to) return fail(error);
+  if (request->background && *from != PuzzleFormat::Bitmap) return fail("--background applies to a bmp only");
+
+  PuzzleModel model;
+  if (!readInput(*request, *from, model, error)) return fail(error.empty() ? "import cancelled" : error);
+  if (!carryClues(*from, *to, model, error)) return fail(error);
+  if (!writePuzzleFile(request->out, *to, model)) return fail("Can not save file: " + request->out);
+  return 0;
+}
+
+}  // namespace qz::cli
