@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QScreen>
 #include <QStyleFactory>
-#include <memory>
 
 #include "platform/canvas.h"
 #include "platform/qt_host.h"
@@ -20,14 +19,13 @@ namespace {
 Application* currentApplication = nullptr;
 std::optional<Size> screenSizeOverride;
 
-std::unique_ptr<QApplication>& qtApplication() {
-  static std::unique_ptr<QApplication> app;
-  return app;
-}
+// Made once; the program's Application deletes it on its way out, while Qt's own statics still
+// exist. The tests' one stays until the process ends.
+QApplication* qtApplication = nullptr;
 
 void setUpQt(int& argc, char** argv) {
   if (QApplication::instance()) return;
-  qtApplication() = std::make_unique<QApplication>(argc, argv);
+  qtApplication = new QApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   // The look the program was drawn for: grey controls, 8-point sans-serif text.
   if (QStyle* style = QStyleFactory::create("Fusion")) QApplication::setStyle(style);
@@ -43,6 +41,8 @@ Application::Application(int& argc, char** argv) {
 
 Application::~Application() {
   if (currentApplication == this) currentApplication = nullptr;
+  delete qtApplication;
+  qtApplication = nullptr;
 }
 
 int Application::run() {

@@ -50,12 +50,15 @@ class ProgramScrollBar : public QScrollBar {
  public:
   using QScrollBar::QScrollBar;
   ScrollState state;
+  bool showing = false;  // the program's own changes are not the user's actions
   void showState() {
+    showing = true;
     // The largest thumb position of a bar with a page is max - page + 1.
     int top = state.page > 0 ? std::max(state.min, state.max - state.page + 1) : state.max;
     setRange(state.min, top);
     setPageStep(std::max(1, state.page));
     setSliderPosition(std::clamp(state.pos, state.min, top));
+    showing = false;
   }
 };
 
@@ -163,8 +166,9 @@ void ScrollBar::create(Window& parent, Orientation orientation, const Rect& r, i
     // The thumb goes where the handler put it, not where the toolkit would have moved it.
     bar->showState();
   };
-  QObject::connect(bar, &QAbstractSlider::actionTriggered, [report](int action) {
+  QObject::connect(bar, &QAbstractSlider::actionTriggered, [report, bar](int action) {
     int code = scrollCodeOf(action);
+    if (bar->showing) return;
     if (code >= 0) report(code);
   });
   QObject::connect(bar, &QAbstractSlider::sliderReleased, [report] { report(SB_THUMBPOSITION); });

@@ -196,7 +196,11 @@ Window::~Window() = default;
 
 bool Window::exists() const { return host_->top && !host_->destroyed; }
 
-bool Window::deliver(Message& m) { return handleMessage(m); }
+bool Window::deliver(Message& m) {
+  // A destroyed window hears nothing more; its object may be on its way out.
+  if (host_->destroyed) return false;
+  return handleMessage(m);
+}
 
 bool Window::handleMessage(Message& m) {
   if (m.message == WM_CLOSE) {
