@@ -74,16 +74,21 @@ void MainFrame::drawBoard(bool editView) {
   if (editView) drawClueAreaCursor();
 }
 
+void MainFrame::drawNumberCell(int left, int top, ColorIndex color, const std::string& text, Point textAt) {
+  Color fill = model.palette[color];
+  backBuffer.fillRect({left, top, left + cellWidth, top + cellHeight}, fill);
+  backBuffer.setTextColor(contrastTextColor(fill));
+  backBuffer.textOut(textAt.x, textAt.y, text);
+}
+
 void MainFrame::drawClueLists(Point o) {
   const int cw = cellWidth, ch = cellHeight;
   // The text width is estimated from the digit count: the numbers are centred as 1 or 2 average
-  // characters wide.
+  // characters wide, one pixel left of the middle.
   auto drawBlock = [&](int left, int top, int length, ColorIndex color) {
-    Color fill = model.palette[color];
-    backBuffer.fillRect({left, top, left + cw, top + ch}, fill);
-    backBuffer.setTextColor(contrastTextColor(fill));
     int digits = length > 9 ? 2 : 1;
-    backBuffer.textOut(left + (cw - digits * avgCharWidth) / 2 - 1, top + (ch - textHeight) / 2, std::to_string(length));
+    drawNumberCell(left, top, color, std::to_string(length),
+                   {left + (cw - digits * avgCharWidth) / 2 - 1, top + (ch - textHeight) / 2});
   };
   for (int x = 0; x < model.width; ++x) {
     int n = model.columnClueCount[x];
@@ -99,11 +104,8 @@ void MainFrame::drawClueAreaCells(Point o) {
   const int cw = cellWidth, ch = cellHeight;
   // Typed numbers are measured and centred, one pixel right and down of the middle.
   auto drawCell = [&](int left, int top, int number, ColorIndex color) {
-    Color fill = model.palette[color];
-    backBuffer.fillRect({left, top, left + cw, top + ch}, fill);
-    backBuffer.setTextColor(contrastTextColor(fill));
     std::string text = std::to_string(number);
-    backBuffer.textOut(left + (cw - textWidth(text)) / 2 + 1, top + (ch - textHeight) / 2 + 1, text);
+    drawNumberCell(left, top, color, text, {left + (cw - textWidth(text)) / 2 + 1, top + (ch - textHeight) / 2 + 1});
   };
   for (int x = 0; x < model.width; ++x)
     for (int d = 0; d < model.clueAreaHeight; ++d)

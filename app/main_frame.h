@@ -119,6 +119,8 @@ class MainFrame : public platform::FrameWindow {
   bool needsHScrollBar() const;
   bool needsVScrollBar() const;
   void drawBoard(bool editView);
+  // Fills a clue cell with its colour and writes its number at textAt in the contrast colour.
+  void drawNumberCell(int left, int top, ColorIndex color, const std::string& text, platform::Point textAt);
   void drawClueLists(platform::Point origin);
   void drawClueAreaCells(platform::Point origin);
   void drawClueAreaGrid(platform::Point origin);

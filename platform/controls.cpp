@@ -197,22 +197,18 @@ void ScrollBar::setPos(int pos) {
   bar->showState();
 }
 
-int ScrollBar::pos() const {
-  auto* bar = widget<ProgramScrollBar>(host_);
-  return bar ? bar->state.pos : 0;
+namespace {
+const ScrollState& stateOf(const std::unique_ptr<ControlHost>& host) {
+  static const ScrollState none;
+  auto* bar = widget<ProgramScrollBar>(host);
+  return bar ? bar->state : none;
 }
-int ScrollBar::rangeMin() const {
-  auto* bar = widget<ProgramScrollBar>(host_);
-  return bar ? bar->state.min : 0;
-}
-int ScrollBar::rangeMax() const {
-  auto* bar = widget<ProgramScrollBar>(host_);
-  return bar ? bar->state.max : 0;
-}
-int ScrollBar::page() const {
-  auto* bar = widget<ProgramScrollBar>(host_);
-  return bar ? bar->state.page : 0;
-}
+}  // namespace
+
+int ScrollBar::pos() const { return stateOf(host_).pos; }
+int ScrollBar::rangeMin() const { return stateOf(host_).min; }
+int ScrollBar::rangeMax() const { return stateOf(host_).max; }
+int ScrollBar::page() const { return stateOf(host_).page; }
 
 void ScrollBar::simulateScroll(int code, int thumbPos) {
   auto* bar = widget<ProgramScrollBar>(host_);

@@ -40,45 +40,21 @@ void Dialog::createDialog() {
 
   for (const ControlTemplate& c : template_.controls) {
     Rect r = dialogUnitsToPixels(c.x, c.y, c.width, c.height);
+    auto make = [&](auto control, auto&&... arguments) -> std::unique_ptr<Control> {
+      control->create(*this, arguments...);
+      return control;
+    };
     std::unique_ptr<Control> control;
     switch (c.kind) {
-      case ControlKind::GroupBox: {
-        auto box = std::make_unique<GroupBox>();
-        box->create(*this, c.text, r, c.id);
-        control = std::move(box);
-        break;
-      }
-      case ControlKind::Static: {
-        auto label = std::make_unique<Static>();
-        label->create(*this, c.text, r, c.id);
-        control = std::move(label);
-        break;
-      }
-      case ControlKind::Edit: {
-        auto edit = std::make_unique<Edit>();
-        edit->create(*this, r, c.id, {c.border, c.digitsOnly});
-        control = std::move(edit);
-        break;
-      }
-      case ControlKind::RadioButton: {
-        auto radio = std::make_unique<RadioButton>();
-        radio->create(*this, c.text, r, c.id);
-        control = std::move(radio);
-        break;
-      }
+      case ControlKind::GroupBox: control = make(std::make_unique<GroupBox>(), c.text, r, c.id); break;
+      case ControlKind::Static: control = make(std::make_unique<Static>(), c.text, r, c.id); break;
+      case ControlKind::Edit: control = make(std::make_unique<Edit>(), r, c.id, Edit::Style{c.border, c.digitsOnly}); break;
+      case ControlKind::RadioButton: control = make(std::make_unique<RadioButton>(), c.text, r, c.id); break;
       case ControlKind::PushButton:
-      case ControlKind::DefaultPushButton: {
-        auto button = std::make_unique<Button>();
-        button->create(*this, c.text, r, c.id, c.kind == ControlKind::DefaultPushButton);
-        control = std::move(button);
+      case ControlKind::DefaultPushButton:
+        control = make(std::make_unique<Button>(), c.text, r, c.id, c.kind == ControlKind::DefaultPushButton);
         break;
-      }
-      case ControlKind::UpDown: {
-        auto upDown = std::make_unique<UpDown>();
-        upDown->create(*this, r, c.id);
-        control = std::move(upDown);
-        break;
-      }
+      case ControlKind::UpDown: control = make(std::make_unique<UpDown>(), r, c.id); break;
     }
     if (c.id == -1) anonymous_.push_back(std::move(control));
     else controls_[c.id] = std::move(control);
