@@ -15,7 +15,7 @@ namespace {
 class ToolWidget : public QWidget {
  public:
   ToolWidget(WindowHost& host, QWidget* owner)
-      : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), host_(host) {}
+      : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), host_(host) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
