@@ -1,0 +1,180 @@
+// The board in the back buffer: where every cell lies, the full redraws, the picture cells, the
+// ClueArea cursor and WM_PAINT's copy of the visible part.
+#include <algorithm>
+#include <string>
+
+#include "app/main_frame.h"
+
+namespace qz {
+
+using namespace platform;
+
+Point MainFrame::boardOrigin() const {
+  // A board smaller than the screen is centred in the back buffer.
+  int x = (boardWidth < screenWidth ? (screenWidth - boardWidth) / 2 : 0) + (model.clueAreaWidth + 1) * cellWidth;
+  int y = (boardHeight < screenHeight ? (screenHeight - boardHeight) / 2 : 0) + (model.clueAreaHeight + 1) * cellHeight;
+  return {x, y};
+}
+
+Point MainFrame::viewOffset() const {
+  Rect visible = visibleBoardRect();
+  int maxW = std::max(boardWidth, screenWidth), maxH = std::max(boardHeight, screenHeight);
+  // A board wider than the view scrolls from its own left edge; one that fits is centred in it.
+  int ox = visible.width() < boardWidth ? scrollX + (maxW - boardWidth) / 2 : -((visible.width() - maxW) / 2);
+  int oy = visible.height() < boardHeight ? scrollY + (maxH - boardHeight) / 2 : -((visible.height() - maxH) / 2);
+  return {ox, oy};
+}
+
+Rect MainFrame::pictureCellRect(int x, int y) const {
+  Point o = boardOrigin();
+  // One pixel of grid line left and above every cell; every fifth line is three pixels wide.
+  return {o.x + x * cellWidth + 1 + (x % 5 == 0), o.y + y * cellHeight + 1 + (y % 5 == 0),
+          o.x + (x + 1) * cellWidth - (x % 5 == 4), o.y + (y + 1) * cellHeight - (y % 5 == 4)};
+}
+
+Point MainFrame::cursorCellOrigin() const {
+  Point o = boardOrigin();
+  if (clueCursorInColumns) return {o.x + clueCursorLine * cellWidth, o.y - (clueCursorDepth + 1) * cellHeight};
+  return {o.x - (clueCursorDepth + 1) * cellWidth, o.y + clueCursorLine * cellHeight};
+}
+
+Color MainFrame::contrastTextColor(Color color) {
+  return redOf(color) + greenOf(color) + blueOf(color) <= 400 ? rgb(255, 255, 255) : rgb(0, 0, 0);
+}
+
+int MainFrame::textWidth(const std::string& text) const { return backBuffer.textWidth(text); }
+
+void MainFrame::redrawCells() {
+  for (int x = 0; x < model.width; ++x)
+    for (int y = 0; y < model.height; ++y) backBuffer.fillRect(pictureCellRect(x, y), model.palette[model.picture[x][y]]);
+}
+
+void MainFrame::redrawSolveView() { drawBoard(false); }
+void MainFrame::redrawEditView() { drawBoard(true); }
+
+void MainFrame::drawBoard(bool editView) {
+  backBuffer.fill(backgroundBrush);
+  if (!hasPuzzle) return;
+  const Point o = boardOrigin();
+  const int w = model.width, h = model.height, cw = cellWidth, ch = cellHeight;
+  const int caw = model.clueAreaWidth, cah = model.clueAreaHeight;
+
+  // The black under the picture and both clue areas shows through as the grid lines.
+  backBuffer.fillRect({o.x - cw * caw - 1, o.y - 1, o.x + cw * w + 2, o.y + ch * h + 2}, GridColor);
+  backBuffer.fillRect({o.x - 1, o.y - ch * cah - 1, o.x + cw * w + 2, o.y}, GridColor);
+  backBuffer.fillRect({o.x, o.y - ch * cah, o.x + cw * w, o.y}, model.palette[BackgroundColor]);
+  backBuffer.fillRect({o.x - cw * caw, o.y, o.x, o.y + ch * h}, model.palette[BackgroundColor]);
+
+  if (editView) drawClueAreaCells(o);
+  else drawClueLists(o);
+  redrawCells();
+  drawClueAreaGrid(o);
+  backBuffer.fillRect({o.x, o.y, o.x + cw * w, o.y + 1}, PictureBorderColor);
+  backBuffer.fillRect({o.x, o.y, o.x + 1, o.y + ch * h}, PictureBorderColor);
+  if (editView) drawClueAreaCursor();
+}
+
+void MainFrame::drawNumberCell(int left, int top, ColorIndex color, const std::string& text, Point textAt) {
+  Color fill = model.palette[color];
+  backBuffer.fillRect({left, top, left + cellWidth, top + cellHeight}, fill);
+  backBuffer.setTextColor(contrastTextColor(fill));
+  backBuffer.textOut(textAt.x, textAt.y, text);
+}
+
+void MainFrame::drawClueLists(Point o) {
+  const int cw = cellWidth, ch = cellHeight;
+  // The text width is estimated from the digit count: the numbers are centred as 1 or 2 average
+  // characters wide, one pixel left of the middle.
+  auto drawBlock = [&](int left, int top, int length, ColorIndex color) {
+    int digits = length > 9 ? 2 : 1;
+    drawNumberCell(left, top, color, std::to_string(length),
+                   {left + (cw - digits * avgCharWidth) / 2 - 1, top + (ch - textHeight) / 2});
+  };
+  for (int x = 0; x < model.width; ++x) {
+    int n = model.columnClueCount[x];
+    for (int i = 0; i < n; ++i) drawBlock(o.x + x * cw, o.y + (i - n) * ch, model.columnClueLength[x][i], model.columnClueColor[x][i]);
+  }
+  for (int y = 0; y < model.height; ++y) {
+    int n = model.rowClueCount[y];
+    for (int i = 0; i < n; ++i) drawBlock(o.x + (i - n) * cw, o.y + y * ch, model.rowClueLength[y][i], model.rowClueColor[y][i]);
+  }
+}
+
+void MainFrame::drawClueAreaCells(Point o) {
+  const int cw = cellWidth, ch = cellHeight;
+  // Typed numbers are measured and centred, one pixel right and down of the middle.
+  auto drawCell = [&](int left, int top, int number, ColorIndex color) {
+    std::string text = std::to_string(number);
+    drawNumberCell(left, top, color, text, {left + (cw - textWidth(text)) / 2 + 1, top + (ch - textHeight) / 2 + 1});
+  };
+  for (int x = 0; x < model.width; ++x)
+    for (int d = 0; d < model.clueAreaHeight; ++d)
+      if (model.columnClueCell[x][d] != 0)
+        drawCell(o.x + x * cw, o.y - (d + 1) * ch, model.columnClueCell[x][d], model.columnClueCellColor[x][d]);
+  for (int y = 0; y < model.height; ++y)
+    for (int d = 0; d < model.clueAreaWidth; ++d)
+      if (model.rowClueCell[y][d] != 0)
+        drawCell(o.x - (d + 1) * cw, o.y + y * ch, model.rowClueCell[y][d], model.rowClueCellColor[y][d]);
+}
+
+void MainFrame::drawClueAreaGrid(Point o) {
+  const int w = model.width, h = model.height, cw = cellWidth, ch = cellHeight;
+  const int caw = model.clueAreaWidth, cah = model.clueAreaHeight;
+  auto hLine = [&](int y, int from, int to) { backBuffer.fillRect({from, y, to, y + 1}, GridColor); };
+  auto vLine = [&](int x, int from, int to) { backBuffer.fillRect({x, from, x + 1, to}, GridColor); };
+  for (int j = 0; j < cah; ++j) hLine(o.y - ch * cah + j * ch, o.x, o.x + cw * w);
+  for (int j = 0; j <= h; ++j) {
+    int y = o.y + j * ch;
+    hLine(y, o.x - cw * caw, o.x);
+    if (j % 5 == 0) {
+      hLine(y - 1, o.x - cw * caw, o.x);
+      hLine(y + 1, o.x - cw * caw, o.x);
+    }
+  }
+  for (int j = 0; j < caw; ++j) vLine(o.x - cw * caw + j * cw, o.y, o.y + ch * h);
+  for (int j = 0; j <= w; ++j) {
+    int x = o.x + j * cw;
+    vLine(x, o.y - ch * cah, o.y);
+    if (j % 5 == 0) {
+      vLine(x - 1, o.y - ch * cah, o.y);
+      vLine(x + 1, o.y - ch * cah, o.y);
+    }
+  }
+}
+
+void MainFrame::drawClueAreaCursor() {
+  Point c = cursorCellOrigin();
+  cursorSprite.save(c.x, c.y, backBuffer);
+  drawCursorMark();
+}
+
+void MainFrame::moveClueAreaCursor() {
+  cursorSprite.restore(backBuffer);
+  drawClueAreaCursor();
+}
+
+void MainFrame::drawCursorMark() {
+  Point c = cursorCellOrigin();
+  int five = clueCursorLine % 5;
+  // The insets follow the grid, which groups lines by fives along the picture's edge.
+  int a = clueCursorInColumns && five == 0, r = clueCursorInColumns && five == 4;
+  int b = !clueCursorInColumns && five == 0, d = !clueCursorInColumns && five == 4;
+  const double w = cellWidth - 2, h = cellHeight - 2;
+  for (int y = c.y + 1 + b; y < c.y + cellHeight - d; ++y)
+    for (int x = c.x + 1 + a; x < c.x + cellWidth - r; ++x) {
+      double mx = (x - c.x) - w / 2 - 1, my = (y - c.y) - h / 2 - 1;
+      // The disc inscribed in the cell keeps the number readable; the ring around it is recoloured.
+      if (mx * mx + my * my >= w * h / 4) backBuffer.setPixel(x, y, contrastTextColor(backBuffer.getPixel(x, y)));
+    }
+}
+
+Result MainFrame::onPaint(const Message& m) {
+  PaintSurface* surface = m.paintSurface();
+  if (!surface) return 0;
+  Rect visible = visibleBoardRect();
+  Point o = viewOffset();
+  surface->copyFrom(backBuffer, Rect::fromSize(o.x, o.y, visible.width(), visible.height()), {0, 0});
+  return 0;
+}
+
+}  // namespace qz

@@ -1,0 +1,158 @@
+// The main window's construction, event table, creation and destruction, and its timers.
+#include "app/main_frame.h"
+
+#include "platform/application.h"
+#include "resources/command_ids.h"
+#include "resources/resources.h"
+
+namespace qz {
+
+using namespace platform;
+
+const EventTable<MainFrame> MainFrame::eventTable = {
+    onMessage(WM_CREATE, &MainFrame::onCreate),
+    onMessage(WM_SIZE, &MainFrame::onSize),
+    onMessage(WM_HSCROLL, &MainFrame::onHScroll),
+    onMessage(WM_VSCROLL, &MainFrame::onVScroll),
+    onMessage(WM_ERASEBKGND, &MainFrame::onEraseBackground),
+    onMessage(WM_DESTROY, &MainFrame::onDestroy),
+    onMessage(WM_PAINT, &MainFrame::onPaint),
+    onMessage(WM_TIMER, &MainFrame::onTimer),
+    onMessage(WM_LBUTTONDOWN, &MainFrame::onLButtonDown),
+    onMessage(WM_LBUTTONUP, &MainFrame::onLButtonUp),
+    onMessage(WM_MOUSEMOVE, &MainFrame::onMouseMove),
+    onMessage(WM_RBUTTONUP, &MainFrame::onRButtonUp),
+    onMessage(WM_KEYDOWN, &MainFrame::onKeyDown),
+    onCommand(CmdNew, &MainFrame::onFileNew),
+    onCommand(CmdOpen, &MainFrame::onFileOpen),
+    onCommand(CmdSaveAs, &MainFrame::onFileSaveAs),
+    onCommand(CmdImportBmp, &MainFrame::onImportBmp),
+    onCommand(CmdOpenDraft, &MainFrame::onOpenDraft),
+    onCommand(CmdSaveDraftAs, &MainFrame::onSaveDraftAs),
+    onCommand(CmdEditStart, &MainFrame::onEditStart),
+    onCommand(CmdEditStop, &MainFrame::onEditStop),
+    onCommand(CmdCleanWorkArea, &MainFrame::onCleanWorkArea),
+    onCommand(CmdCleanParameters, &MainFrame::onCleanParameters),
+    onCommand(CmdTimerRate, &MainFrame::onTimerRate),
+    onCommand(CmdSolveStart, &MainFrame::onSolveStart),
+    onCommand(CmdSolveStop, &MainFrame::onSolveStop),
+};
+
+bool MainFrame::handleMessage(Message& m) { return runEventTable(*this, eventTable, m) || FrameWindow::handleMessage(m); }
+
+MainFrame::MainFrame() {
+  // The members are built; now the fields, in the order the rest depends on.
+  currentTool = 3;
+  brushSize = 2;
+  liveSolveDisplay = 0;
+  dragging = 0;
+  statusHoldTicks = 0;
+  model.palette.fill(0);
+  model.resetKeyColors();
+
+  hasPuzzle = 0;
+  cellWidth = cellHeight = 15;
+  Size screen = screenSize();
+  screenWidth = screen.width;
+  screenHeight = screen.height;
+  boardWidth = boardHeight = 0;
+
+  // WM_CREATE runs in here and may use only what is set above.
+  createFrame(resources::loadString(resources::TitleString), resources::loadMenu(resources::MainMenu));
+  setIcon(resources::loadIcon(resources::MainIcon));
+
+  backBuffer.resize(screenWidth, screenHeight);
+  backBuffer.fill(backgroundBrush);
+  backBuffer.selectFont(boardFont);
+  cursorSprite.init(cellWidth, cellHeight);
+  TextMetrics metrics = backBuffer.textMetrics();
+  avgCharWidth = metrics.averageCharWidth;
+  textHeight = metrics.height;
+
+  scrollX = scrollY = 0;
+  framesPerSecond = 1;
+  editing = 0;
+  setTimer(SolveDisplayTimer, 1000);
+  setTimer(MenuTimer, MenuTimerPeriodMs);
+  updateMenuState();
+}
+
+MainFrame::~MainFrame() {
+  // The window goes before the object, so that WM_DESTROY still finds every member.
+  destroy();
+}
+
+Result MainFrame::onCreate(const Message&) {
+  Size client = clientSize();
+  int wc = client.width, hc = client.height;
+  hScrollBar.create(*this, ScrollBar::Orientation::Horizontal, {0, hc - 16, wc - 16, hc}, HScrollBarId);
+  hScrollBar.setRange(0, boardWidth);
+  hScrollBar.setPage(boardWidth);
+  vScrollBar.create(*this, ScrollBar::Orientation::Vertical, {wc - 16, 0, wc, hc - 16}, VScrollBarId);
+  vScrollBar.setRange(0, boardHeight);
+  vScrollBar.setPage(boardHeight);
+  cornerBox.create(*this, "", {wc - 16, hc - 16, wc, hc}, CornerBoxId);
+  cornerBox.enable(false);
+  cornerBox.show(false);
+  hScrollBar.show(false);
+  vScrollBar.show(false);
+  statusBar.create(*this, StatusBarId);
+
+  const int bitmapIds[] = {resources::NewBitmap, resources::OpenBitmap, resources::SaveAsBitmap};
+  const int commandIds[] = {CmdNew, CmdOpen, CmdSaveAs};
+  for (int i = 0; i < 3; ++i) {
+    menuBitmaps[i] = resources::loadBitmap(bitmapIds[i]);
+    setMenuItemBitmap(commandIds[i], menuBitmaps[i]);
+  }
+  // Menu items are enabled only by updateMenuState; nothing here enables them on its own.
+  invalidate({0, 0, wc, hc - StatusBarHeight});
+  return 0;
+}
+
+Result MainFrame::onDestroy(const Message&) {
+  backBuffer = Canvas();
+  // The model's grids go with the window object; the worker's stop and quit requests go here.
+  return 0;
+}
+
+Result MainFrame::onEraseBackground(const Message&) {
+  // Every pixel of the board comes from the back buffer.
+  return 1;
+}
+
+void MainFrame::setStatusText(const std::string& text, int holdTicks) {
+  statusBar.setText(text);
+  statusHoldTicks = holdTicks;
+}
+
+Result MainFrame::onTimer(const Message& m) {
+  if (m.timerId() == MenuTimer) {
+    updateMenuState();
+    if (statusHoldTicks > 0 && --statusHoldTicks == 0) statusBar.setText("Ready");
+  }
+  return 0;
+}
+
+// Painting with the mouse and typing clues.
+Result MainFrame::onLButtonDown(const Message&) { return 0; }
+Result MainFrame::onLButtonUp(const Message&) { return 0; }
+Result MainFrame::onMouseMove(const Message&) { return 0; }
+Result MainFrame::onRButtonUp(const Message&) { return 0; }
+Result MainFrame::onKeyDown(const Message&) { return 0; }
+
+// The File, Edit, Settings and Solve commands.
+void MainFrame::onFileNew() {}
+void MainFrame::onFileOpen() {}
+void MainFrame::onFileSaveAs() {}
+void MainFrame::onImportBmp() {}
+void MainFrame::onOpenDraft() {}
+void MainFrame::onSaveDraftAs() {}
+void MainFrame::onEditStart() {}
+void MainFrame::onEditStop() {}
+void MainFrame::onCleanWorkArea() {}
+void MainFrame::onCleanParameters() {}
+void MainFrame::onTimerRate() {}
+void MainFrame::onSolveStart() {}
+void MainFrame::onSolveStop() {}
+
+}  // namespace qz

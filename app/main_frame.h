@@ -1,0 +1,159 @@
+// The main window: owner of the puzzle, the back buffer the board is drawn into, the scroll bars,
+// corner box and status bar, the mode flags and the two timers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/cursor_sprite.h"
+#include "app/solve_flags.h"
+#include "model/puzzle_model.h"
+#include "platform/canvas.h"
+#include "platform/controls.h"
+#include "platform/event_table.h"
+#include "platform/window.h"
+
+namespace qz {
+
+// Timer 0 redraws a running solve; timer 1 refreshes the menu and the status text.
+constexpr int SolveDisplayTimer = 0;
+constexpr int MenuTimer = 1;
+constexpr int MenuTimerPeriodMs = 100;
+
+// Control ids.
+constexpr int HScrollBarId = 100;
+constexpr int VScrollBarId = 101;
+constexpr int CornerBoxId = 102;
+constexpr int StatusBarId = 101;
+
+constexpr int ScrollBarThickness = 16;
+constexpr int StatusBarHeight = 20;
+
+constexpr platform::Color GridColor = rgb(0, 0, 0);
+constexpr platform::Color PictureBorderColor = rgb(250, 50, 50);
+
+struct CellPoint {
+  std::int32_t column = 0;
+  std::int32_t row = 0;
+};
+
+class MainFrame : public platform::FrameWindow {
+ public:
+  // Builds everything in order and creates the window, hidden.
+  MainFrame();
+  ~MainFrame() override;
+
+  PuzzleModel model;
+
+  std::int32_t currentTool = 3;  // Pencil
+  std::int32_t brushSize = 2;
+  CellPoint lineAnchor;
+  std::int32_t framesPerSecond = 1;
+  ColorIndex currentColor = FirstDrawingColor;
+  std::int32_t avgCharWidth = 0;
+  std::int32_t textHeight = 0;
+  // 100 ms ticks before the status text goes back to "Ready"; 0 keeps the text.
+  std::int32_t statusHoldTicks = 0;
+  platform::Point lastDragPoint;
+  std::int32_t dragging = 0;
+  CursorSprite cursorSprite;
+  std::int32_t clueCursorInColumns = 1;
+  std::int32_t clueCursorLine = 0;
+  std::int32_t clueCursorDepth = 0;
+  std::int32_t editing = 0;
+  std::int32_t screenWidth = 0;
+  std::int32_t screenHeight = 0;
+  std::int32_t cellWidth = 15;
+  std::int32_t cellHeight = 15;
+  // The solver thread's flags; the thread owns them once it exists.
+  SolveFlags solveFlags;
+  std::int32_t hasPuzzle = 0;
+  std::int32_t liveSolveDisplay = 0;
+  platform::ScrollBar hScrollBar;
+  platform::ScrollBar vScrollBar;
+  std::int32_t vScrollPage = 0;
+  std::int32_t hScrollPage = 0;
+  platform::Button cornerBox;
+  platform::StatusBar statusBar;
+  platform::Canvas menuBitmaps[3];
+  std::int32_t scrollX = 0;
+  std::int32_t scrollY = 0;
+  std::int32_t boardWidth = 0;
+  std::int32_t boardHeight = 0;
+  platform::Canvas backBuffer;
+  platform::Color backgroundBrush = rgb(192, 192, 192);
+  platform::Font boardFont{"Arial", 5 * 15};
+
+  // Board geometry and drawing.
+  platform::Point boardOrigin() const;
+  platform::Point viewOffset() const;
+  // The inner rectangle of picture cell (x, y) in the back buffer, inside its grid lines.
+  platform::Rect pictureCellRect(int x, int y) const;
+  // The top-left pixel of the ClueArea cell under the cursor.
+  platform::Point cursorCellOrigin() const;
+  void redrawSolveView();
+  void redrawEditView();
+  void redrawCells();
+  static platform::Color contrastTextColor(platform::Color color);
+  int textWidth(const std::string& text) const;
+  void drawClueAreaCursor();
+  void moveClueAreaCursor();
+  void drawCursorMark();
+
+  // Layout and scrolling.
+  platform::Rect visibleBoardRect() const;
+  void resetLayout();
+
+  // Menu state.
+  bool solveRunning() const { return solveFlags.running(); }
+  void updateMenuState();
+
+  void setStatusText(const std::string& text, int holdTicks);
+
+ protected:
+  bool handleMessage(platform::Message& m) override;
+
+ private:
+  static const platform::EventTable<MainFrame> eventTable;
+
+  bool needsHScrollBar() const;
+  bool needsVScrollBar() const;
+  void drawBoard(bool editView);
+  // Fills a clue cell with its colour and writes its number at textAt in the contrast colour.
+  void drawNumberCell(int left, int top, ColorIndex color, const std::string& text, platform::Point textAt);
+  void drawClueLists(platform::Point origin);
+  void drawClueAreaCells(platform::Point origin);
+  void drawClueAreaGrid(platform::Point origin);
+  void scrollView(int code, int thumbPos, std::int32_t& offset, int cell, int board, int page,
+                  platform::ScrollBar& bar);
+
+  platform::Result onCreate(const platform::Message& m);
+  platform::Result onSize(const platform::Message& m);
+  platform::Result onHScroll(const platform::Message& m);
+  platform::Result onVScroll(const platform::Message& m);
+  platform::Result onEraseBackground(const platform::Message& m);
+  platform::Result onDestroy(const platform::Message& m);
+  platform::Result onPaint(const platform::Message& m);
+  platform::Result onTimer(const platform::Message& m);
+  platform::Result onLButtonDown(const platform::Message& m);
+  platform::Result onLButtonUp(const platform::Message& m);
+  platform::Result onMouseMove(const platform::Message& m);
+  platform::Result onRButtonUp(const platform::Message& m);
+  platform::Result onKeyDown(const platform::Message& m);
+
+  void onFileNew();
+  void onFileOpen();
+  void onFileSaveAs();
+  void onImportBmp();
+  void onOpenDraft();
+  void onSaveDraftAs();
+  void onEditStart();
+  void onEditStop();
+  void onCleanWorkArea();
+  void onCleanParameters();
+  void onTimerRate();
+  void onSolveStart();
+  void onSolveStop();
+};
+
+}  // namespace qz

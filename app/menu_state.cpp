@@ -1,0 +1,36 @@
+// The menu follows the work mode: every command is enabled, then greyed step by step by the
+// running solve, the editing flag and the lack of a puzzle.
+#include <map>
+
+#include "app/main_frame.h"
+#include "resources/command_ids.h"
+
+namespace qz {
+
+namespace {
+
+constexpr int AllCommands[] = {CmdNew,       CmdOpen,          CmdSaveAs,          CmdImportBmp,  CmdOpenDraft,
+                               CmdSaveDraftAs, CmdEditStart,   CmdEditStop,        CmdCleanWorkArea,
+                               CmdCleanParameters, CmdSolveStart, CmdSolveStop,    CmdTimerRate};
+
+}  // namespace
+
+void MainFrame::updateMenuState() {
+  std::map<int, bool> enabled;
+  for (int id : AllCommands) enabled[id] = true;
+  auto grey = [&](std::initializer_list<int> ids) {
+    for (int id : ids) enabled[id] = false;
+  };
+  if (solveRunning()) {
+    for (int id : AllCommands)
+      if (id != CmdSolveStop && id != CmdTimerRate) enabled[id] = false;
+  } else {
+    grey({CmdSolveStop});
+  }
+  if (!editing) grey({CmdSaveDraftAs, CmdEditStop, CmdCleanParameters});
+  else grey({CmdEditStart, CmdSolveStart, CmdSaveAs});
+  if (!hasPuzzle) grey({CmdCleanWorkArea, CmdSaveAs, CmdSolveStart, CmdEditStart});
+  for (auto [id, on] : enabled) enableMenuItem(id, on);
+}
+
+}  // namespace qz

@@ -1,0 +1,414 @@
+// Controls on Qt widgets. The program stays in charge of every control's state as it would be
+// with the original controls: a scroll bar's thumb stays where the program put it, an up-down
+// control reads its position back from its buddy.
+#include "platform/controls.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <charconv>
+
+#include "platform/qt_host.h"
+#include "platform/qt_types.h"
+
+namespace qz::platform {
+
+namespace {
+
+QWidget* parentWidget(Window& parent) { return parent.host().client; }
+
+template <class W>
+W* widget(const std::unique_ptr<ControlHost>& host) {
+  return static_cast<W*>(host->widget.data());
+}
+
+void place(QWidget* w, const Rect& r) { w->setGeometry(r.left, r.top, r.width(), r.height()); }
+
+void attach(ControlHost& host, QWidget* w, Window& parent, int id, const Rect& r) {
+  host.widget = w;
+  host.parent = &parent;
+  host.id = id;
+  place(w, r);
+  w->show();
+}
+
+// The state a scroll bar keeps for the program; the Qt bar only shows it.
+struct ScrollState {
+  int min = 0, max = 0, page = 0, pos = 0;
+};
+
+class ProgramScrollBar : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
+  ScrollState state;
+  bool showing = false;  // the program's own changes are not the user's actions
+  void showState() {
+    showing = true;
+    // The largest thumb position of a bar with a page is max - page + 1.
+    int top = state.page > 0 ? std::max(state.min, state.max - state.page + 1) : state.max;
+    setRange(state.min, top);
+    setPageStep(std::max(1, state.page));
+    setSliderPosition(std::clamp(state.pos, state.min, top));
+    showing = false;
+  }
+};
+
+int scrollCodeOf(int action) {
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: return SB_LINELEFT;
+    case QAbstractSlider::SliderSingleStepAdd: return SB_LINERIGHT;
+    case QAbstractSlider::SliderPageStepSub: return SB_PAGELEFT;
+    case QAbstractSlider::SliderPageStepAdd: return SB_PAGERIGHT;
+    case QAbstractSlider::SliderToMinimum: return SB_LEFT;
+    case QAbstractSlider::SliderToMaximum: return SB_RIGHT;
+    case QAbstractSlider::SliderMove: return SB_THUMBTRACK;
+    default: return -1;
+  }
+}
+
+// atoi's reading of a number: blanks, a sign, digits; nothing else.
+std::optional<int> readInt(const std::string& text) {
+  size_t i = text.find_first_not_of(" \t");
+  if (i == std::string::npos) return std::nullopt;
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data() + i + (text[i] == '+'), text.data() + text.size(), value);
+  if (error != std::errc()) return std::nullopt;
+  return value;
+}
+
+struct UpDownState {
+  int lower = 0, upper = 100, pos = 0;
+  Edit* buddy = nullptr;
+};
+
+class UpDownWidget : public QWidget {
+ public:
+  explicit UpDownWidget(QWidget* parent) : QWidget(parent) {}
+  UpDownState state;
+};
+
+// Up and Down typed into the buddy press the arrows.
+class ArrowKeys : public QObject {
+ public:
+  ArrowKeys(UpDown& upDown, QObject* parent) : QObject(parent), upDown_(upDown) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    int key = static_cast<QKeyEvent*>(e)->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down) return false;
+    upDown_.step(key == Qt::Key_Up ? 1 : -1);
+    return true;
+  }
+
+ private:
+  UpDown& upDown_;
+};
+
+}  // namespace
+
+// ---- Control
+
+Control::Control() : host_(std::make_unique<ControlHost>()) {}
+Control::~Control() { delete host_->widget.data(); }
+
+bool Control::exists() const { return bool(host_->widget); }
+int Control::id() const { return host_->id; }
+void Control::move(const Rect& r) {
+  if (host_->widget) place(host_->widget, r);
+}
+Rect Control::rect() const {
+  if (!host_->widget) return {};
+  QRect g = host_->widget->geometry();
+  return Rect::fromSize(g.x(), g.y(), g.width(), g.height());
+}
+void Control::show(bool visible) {
+  if (host_->widget) host_->widget->setVisible(visible);
+}
+bool Control::isVisible() const { return host_->widget && !host_->widget->isHidden(); }
+void Control::enable(bool enabled) {
+  if (host_->widget) host_->widget->setEnabled(enabled);
+}
+bool Control::isEnabled() const { return host_->widget && host_->widget->isEnabled(); }
+void Control::setText(const std::string& text) {
+  if (auto* label = qobject_cast<QLabel*>(host_->widget.data())) label->setText(QString::fromStdString(text));
+  else if (auto* button = qobject_cast<QAbstractButton*>(host_->widget.data())) button->setText(QString::fromStdString(text));
+  else if (auto* group = qobject_cast<QGroupBox*>(host_->widget.data())) group->setTitle(QString::fromStdString(text));
+}
+std::string Control::text() const {
+  if (auto* label = qobject_cast<QLabel*>(host_->widget.data())) return label->text().toStdString();
+  if (auto* button = qobject_cast<QAbstractButton*>(host_->widget.data())) return button->text().toStdString();
+  if (auto* group = qobject_cast<QGroupBox*>(host_->widget.data())) return group->title().toStdString();
+  return {};
+}
+void Control::destroy() {
+  delete host_->widget.data();
+  host_->widget = nullptr;
+}
+
+// ---- ScrollBar
+
+void ScrollBar::create(Window& parent, Orientation orientation, const Rect& r, int id) {
+  auto* bar = new ProgramScrollBar(orientation == Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical,
+                                   parentWidget(parent));
+  bar->setFocusPolicy(Qt::NoFocus);
+  attach(*host_, bar, parent, id, r);
+  unsigned message = orientation == Orientation::Horizontal ? WM_HSCROLL : WM_VSCROLL;
+  auto report = [this, bar, message](int code) {
+    host_->parent->sendMessage(message, makeWParam(unsigned(code), unsigned(bar->sliderPosition())), LParam(this));
+    // The thumb goes where the handler put it, not where the toolkit would have moved it.
+    bar->showState();
+  };
+  QObject::connect(bar, &QAbstractSlider::actionTriggered, [report, bar](int action) {
+    int code = scrollCodeOf(action);
+    if (bar->showing) return;
+    if (code >= 0) report(code);
+  });
+  QObject::connect(bar, &QAbstractSlider::sliderReleased, [report] { report(SB_THUMBPOSITION); });
+  bar->showState();
+}
+
+void ScrollBar::setRange(int min, int max) {
+  auto* bar = widget<ProgramScrollBar>(host_);
+  if (!bar) return;
+  bar->state.min = min;
+  bar->state.max = max;
+  bar->showState();
+}
+
+void ScrollBar::setPage(int page) {
+  auto* bar = widget<ProgramScrollBar>(host_);
+  if (!bar) return;
+  bar->state.page = page;
+  bar->showState();
+}
+
+void ScrollBar::setPos(int pos) {
+  auto* bar = widget<ProgramScrollBar>(host_);
+  if (!bar) return;
+  bar->state.pos = pos;
+  bar->showState();
+}
+
+namespace {
+const ScrollState& stateOf(const std::unique_ptr<ControlHost>& host) {
+  static const ScrollState none;
+  auto* bar = widget<ProgramScrollBar>(host);
+  return bar ? bar->state : none;
+}
+}  // namespace
+
+int ScrollBar::pos() const { return stateOf(host_).pos; }
+int ScrollBar::rangeMin() const { return stateOf(host_).min; }
+int ScrollBar::rangeMax() const { return stateOf(host_).max; }
+int ScrollBar::page() const { return stateOf(host_).page; }
+
+void ScrollBar::simulateScroll(int code, int thumbPos) {
+  auto* bar = widget<ProgramScrollBar>(host_);
+  if (!bar) return;
+  switch (code) {
+    case SB_LINELEFT: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case SB_LINERIGHT: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    case SB_PAGELEFT: bar->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+    case SB_PAGERIGHT: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+    case SB_LEFT: bar->triggerAction(QAbstractSlider::SliderToMinimum); break;
+    case SB_RIGHT: bar->triggerAction(QAbstractSlider::SliderToMaximum); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+      bar->setSliderDown(true);
+      bar->setSliderPosition(thumbPos);
+      bar->setSliderDown(false);
+      break;
+    default: break;
+  }
+}
+
+// ---- Button, RadioButton
+
+void Button::create(Window& parent, const std::string& text, const Rect& r, int id, bool isDefault) {
+  auto* button = new QPushButton(QString::fromStdString(text), parentWidget(parent));
+  button->setDefault(isDefault);
+  button->setAutoDefault(false);
+  attach(*host_, button, parent, id, r);
+  QObject::connect(button, &QAbstractButton::clicked, [this] { host_->notify(BN_CLICKED, this); });
+}
+
+void Button::setBitmap(const Canvas& bitmap) {
+  auto* button = widget<QAbstractButton>(host_);
+  if (!button) return;
+  button->setText(QString());
+  button->setIcon(QIcon(QPixmap::fromImage(bitmap.data().image)));
+  button->setIconSize(QSize(bitmap.width(), bitmap.height()));
+}
+
+bool Button::hasBitmap() const {
+  auto* button = widget<QAbstractButton>(host_);
+  return button && !button->icon().isNull();
+}
+
+void Button::setPushed(bool pushed) {
+  if (auto* button = widget<QAbstractButton>(host_)) button->setDown(pushed);
+}
+
+bool Button::isPushed() const {
+  auto* button = widget<QAbstractButton>(host_);
+  return button && button->isDown();
+}
+
+void Button::click() {
+  auto* button = widget<QAbstractButton>(host_);
+  if (button && button->isEnabled()) button->click();
+}
+
+void RadioButton::create(Window& parent, const std::string& text, const Rect& r, int id) {
+  auto* radio = new QRadioButton(QString::fromStdString(text), parentWidget(parent));
+  radio->setAutoExclusive(true);
+  attach(*host_, radio, parent, id, r);
+  QObject::connect(radio, &QAbstractButton::clicked, [this] { host_->notify(BN_CLICKED, this); });
+}
+
+void RadioButton::setChecked(bool checked) {
+  auto* radio = widget<QRadioButton>(host_);
+  if (!radio) return;
+  // Unchecking one of an exclusive group is refused by the toolkit; the original control allows it.
+  radio->setAutoExclusive(checked);
+  radio->setChecked(checked);
+  radio->setAutoExclusive(true);
+}
+
+bool RadioButton::isChecked() const {
+  auto* radio = widget<QRadioButton>(host_);
+  return radio && radio->isChecked();
+}
+
+// ---- Edit
+
+void Edit::create(Window& parent, const Rect& r, int id, Style style) {
+  auto* edit = new QLineEdit(parentWidget(parent));
+  edit->setFrame(style.border);
+  if (style.digitsOnly) edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
+  attach(*host_, edit, parent, id, r);
+  QObject::connect(edit, &QLineEdit::textChanged, [this] { host_->notify(EN_CHANGE, this); });
+}
+
+void Edit::setText(const std::string& text) {
+  if (auto* edit = widget<QLineEdit>(host_)) edit->setText(QString::fromStdString(text));
+}
+
+std::string Edit::text() const {
+  auto* edit = widget<QLineEdit>(host_);
+  return edit ? edit->text().toStdString() : std::string();
+}
+
+void Edit::limitText(int characters) {
+  if (auto* edit = widget<QLineEdit>(host_)) edit->setMaxLength(std::max(1, characters));
+}
+
+void Edit::type(const std::string& text) {
+  auto* edit = widget<QLineEdit>(host_);
+  if (!edit) return;
+  for (QChar c : QString::fromStdString(text)) {
+    edit->end(false);
+    edit->insert(QString(c));
+  }
+}
+
+// ---- UpDown
+
+void UpDown::create(Window& parent, const Rect& r, int id) {
+  auto* box = new UpDownWidget(parentWidget(parent));
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  for (int delta : {1, -1}) {
+    auto* arrow = new QToolButton(box);
+    arrow->setArrowType(delta > 0 ? Qt::UpArrow : Qt::DownArrow);
+    arrow->setFocusPolicy(Qt::NoFocus);
+    arrow->setAutoRepeat(true);
+    arrow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout->addWidget(arrow);
+    QObject::connect(arrow, &QToolButton::clicked, [this, delta] { step(delta); });
+  }
+  attach(*host_, box, parent, id, r);
+}
+
+void UpDown::setBuddy(Edit& buddy) {
+  auto* box = widget<UpDownWidget>(host_);
+  if (!box || !buddy.exists()) return;
+  box->state.buddy = &buddy;
+  buddy.host().widget->installEventFilter(new ArrowKeys(*this, box));
+}
+
+void UpDown::setRange(int lower, int upper) {
+  auto* box = widget<UpDownWidget>(host_);
+  if (!box) return;
+  box->state.lower = lower;
+  box->state.upper = upper;
+}
+
+void UpDown::setPos(int pos) {
+  auto* box = widget<UpDownWidget>(host_);
+  if (!box) return;
+  UpDownState& s = box->state;
+  s.pos = std::clamp(pos, std::min(s.lower, s.upper), std::max(s.lower, s.upper));
+  if (s.buddy) s.buddy->setText(std::to_string(s.pos));
+}
+
+int UpDown::pos() const {
+  auto* box = widget<UpDownWidget>(host_);
+  if (!box) return 0;
+  UpDownState& s = box->state;
+  if (s.buddy) {
+    std::optional<int> typed = readInt(s.buddy->text());
+    if (typed && *typed >= std::min(s.lower, s.upper) && *typed <= std::max(s.lower, s.upper)) s.pos = *typed;
+  }
+  return s.pos;
+}
+
+void UpDown::step(int delta) {
+  auto* box = widget<UpDownWidget>(host_);
+  if (!box) return;
+  setPos(pos() + delta);
+}
+
+// ---- Static, GroupBox, StatusBar
+
+void Static::create(Window& parent, const std::string& text, const Rect& r, int id) {
+  auto* label = new QLabel(QString::fromStdString(text), parentWidget(parent));
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  attach(*host_, label, parent, id, r);
+}
+
+void GroupBox::create(Window& parent, const std::string& text, const Rect& r, int id) {
+  attach(*host_, new QGroupBox(QString::fromStdString(text), parentWidget(parent)), parent, id, r);
+}
+
+void StatusBar::create(Window& parent, int id) {
+  auto* label = new QLabel(parentWidget(parent));
+  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label->setIndent(4);
+  label->setAutoFillBackground(true);
+  attach(*host_, label, parent, id, {0, 0, 100, 100});
+  placeAlongBottom();
+}
+
+void StatusBar::postMessage(unsigned message, WParam, LParam) {
+  if (message != WM_SIZE || !host_->widget) return;
+  QMetaObject::invokeMethod(host_->widget, [this] { placeAlongBottom(); }, Qt::QueuedConnection);
+}
+
+void StatusBar::placeAlongBottom() {
+  if (!host_->widget || !host_->parent) return;
+  Size client = host_->parent->clientSize();
+  place(host_->widget, {0, client.height - Height, client.width, client.height});
+}
+
+}  // namespace qz::platform

@@ -1,0 +1,90 @@
+// Inside the platform layer only: the Qt widgets behind windows and controls.
+#pragma once
+
+#include <QDialog>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/window.h"
+
+class QMenuBar;
+class QAction;
+
+namespace qz::platform {
+
+// The client area of a window: it turns the widget's events into the window's messages.
+class ClientWidget : public QWidget {
+ public:
+  ClientWidget(WindowHost& host, QWidget* parent);
+
+ protected:
+  bool event(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  bool focusNextPrevChild(bool) override { return false; }
+
+ private:
+  WindowHost& host_;
+};
+
+struct WindowHost {
+  explicit WindowHost(Window& window) : window(window) {}
+  ~WindowHost();
+
+  Window& window;
+  QPointer<QWidget> top;     // the top-level widget: frame, tool window or dialog
+  QPointer<QWidget> client;  // where the messages come from and the controls live
+  QPointer<QMenuBar> menuBar;
+  std::map<int, QPointer<QAction>> menuItems;
+  std::map<int, std::unique_ptr<QTimer>> timers;
+  // Posted messages die with the host.
+  QObject postTarget;
+  bool erasePending = true;
+  bool destroyed = false;
+
+  Result send(unsigned message, WParam wParam = 0, LParam lParam = 0) {
+    return window.sendMessage(message, wParam, lParam);
+  }
+  bool deliver(Message& m) { return window.deliver(m); }
+  // Lays the menu bar and the client area out in a frame window.
+  void layOutFrame();
+};
+
+QWidget* widgetOf(Window* window);
+
+// Ends the message loop when the window is the application's main window.
+void quitIfMainWindow(Window* window);
+
+// Turns a key of the window system into a virtual-key code; 0 for keys the program never sees.
+int virtualKeyOf(const QKeyEvent& e);
+
+struct ControlHost {
+  QPointer<QWidget> widget;
+  Window* parent = nullptr;
+  int id = 0;
+  void notify(unsigned code, Control* control) const {
+    if (parent) parent->sendMessage(WM_COMMAND, makeWParam(unsigned(id), code), LParam(control));
+  }
+};
+
+// A dialog's window: its own client area, with Esc and the close box reported as IDCANCEL.
+class DialogWidget : public QDialog {
+ public:
+  DialogWidget(WindowHost& host, QWidget* parent) : QDialog(parent), host_(host) {}
+  void reject() override;
+
+ private:
+  WindowHost& host_;
+};
+
+}  // namespace qz::platform

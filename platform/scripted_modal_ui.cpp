@@ -1,0 +1,47 @@
+// The answering modal interface of the tests.
+#include "platform/scripted_modal_ui.h"
+
+#include "platform/dialog.h"
+
+namespace qz::platform {
+
+ScriptedModalUi::ScriptedModalUi() { setModalUi(this); }
+ScriptedModalUi::~ScriptedModalUi() { setModalUi(nullptr); }
+
+std::optional<FileDialogResult> ScriptedModalUi::chooseFile(Window*, const FileDialogRequest& request) {
+  fileRequests.push_back(request);
+  if (files_.empty() || !files_.front()) {
+    if (!files_.empty()) files_.pop_front();
+    return std::nullopt;
+  }
+  std::string path = *files_.front();
+  files_.pop_front();
+  return FileDialogResult{path, fileExtension(path)};
+}
+
+std::optional<Color> ScriptedModalUi::chooseColor(Window*, Color initial) {
+  colorRequests.push_back(initial);
+  if (colors_.empty()) return std::nullopt;
+  std::optional<Color> answer = colors_.front();
+  colors_.pop_front();
+  return answer;
+}
+
+void ScriptedModalUi::messageBox(Window*, const std::string& text, const std::string& caption, MessageIcon icon) {
+  messages.push_back({text, caption, icon});
+}
+
+int ScriptedModalUi::runDialog(Dialog& dialog) {
+  ++dialogsRun;
+  dialog.createDialog();
+  if (!dialogs_.empty()) {
+    DialogScript script = std::move(dialogs_.front());
+    dialogs_.pop_front();
+    if (!dialog.hasEnded()) script(dialog);
+  }
+  if (!dialog.hasEnded()) dialog.pressEscape();
+  if (!dialog.hasEnded()) dialog.endDialog(IDCANCEL);
+  return dialog.modalResult();
+}
+
+}  // namespace qz::platform

@@ -1,0 +1,52 @@
+// A ModalUi for tests: records every message box, answers file and colour dialogs from queues,
+// and runs each of the program's own dialogs with the next script, which sets its controls and
+// presses its buttons while the dialog is open.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/modal_ui.h"
+
+namespace qz::platform {
+
+class ScriptedModalUi : public ModalUi {
+ public:
+  struct ShownMessage {
+    std::string text;
+    std::string caption;
+    MessageIcon icon;
+  };
+  using DialogScript = std::function<void(Dialog&)>;
+
+  // Installs itself for its lifetime.
+  ScriptedModalUi();
+  ~ScriptedModalUi() override;
+
+  // Answers: a path (its extension is taken as the dialog takes it), or nothing for Cancel.
+  void answerFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
+  void answerColor(std::optional<Color> color) { colors_.push_back(color); }
+  // The script runs once the dialog is initialised. If the dialog is still open when the script
+  // returns, it is closed as with Esc.
+  void answerDialog(DialogScript script) { dialogs_.push_back(std::move(script)); }
+
+  std::vector<ShownMessage> messages;
+  std::vector<FileDialogRequest> fileRequests;
+  std::vector<Color> colorRequests;  // the initial colours asked with
+  int dialogsRun = 0;
+
+  std::optional<FileDialogResult> chooseFile(Window* owner, const FileDialogRequest& request) override;
+  std::optional<Color> chooseColor(Window* owner, Color initial) override;
+  void messageBox(Window* owner, const std::string& text, const std::string& caption, MessageIcon icon) override;
+  int runDialog(Dialog& dialog) override;
+
+ private:
+  std::deque<std::optional<std::string>> files_;
+  std::deque<std::optional<Color>> colors_;
+  std::deque<DialogScript> dialogs_;
+};
+
+}  // namespace qz::platform

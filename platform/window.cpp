@@ -1,0 +1,447 @@
+// Windows on Qt widgets: the client widget's events become messages, timers are QTimers, posted
+// messages are queued calls, and a frame's menu is a QMenuBar of actions by command id.
+#include "platform/window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+
+#include "platform/application.h"
+#include "platform/qt_host.h"
+#include "platform/qt_types.h"
+
+namespace qz::platform {
+
+namespace {
+
+// What a window shows where nothing of the program's own is drawn.
+const QColor WindowBackground(192, 192, 192);
+
+class QtPaintSurface : public PaintSurface {
+ public:
+  explicit QtPaintSurface(QPainter& painter) : painter_(painter) {}
+  void copyFrom(const Canvas& canvas, const Rect& source, Point dest) override {
+    Rect clipped = source.intersect({0, 0, canvas.width(), canvas.height()});
+    if (clipped.isEmpty()) return;
+    painter_.drawImage(QPoint(dest.x + clipped.left - source.left, dest.y + clipped.top - source.top),
+                       canvas.data().image,
+                       QRect(clipped.left, clipped.top, clipped.width(), clipped.height()));
+  }
+
+ private:
+  QPainter& painter_;
+};
+
+LParam pointLParam(const QPointF& p) { return makeLParam(int(p.x()), int(p.y())); }
+
+WParam buttonFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+  WParam flags = 0;
+  if (buttons & Qt::LeftButton) flags |= MK_LBUTTON;
+  if (buttons & Qt::RightButton) flags |= MK_RBUTTON;
+  if (modifiers & Qt::ShiftModifier) flags |= MK_SHIFT;
+  if (modifiers & Qt::ControlModifier) flags |= MK_CONTROL;
+  return flags;
+}
+
+Qt::Key qtKeyOf(int vk) {
+  if (vk >= '0' && vk <= '9') return Qt::Key(Qt::Key_0 + (vk - '0'));
+  if (vk >= 'A' && vk <= 'Z') return Qt::Key(Qt::Key_A + (vk - 'A'));
+  if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) return Qt::Key(Qt::Key_0 + (vk - VK_NUMPAD0));
+  switch (vk) {
+    case VK_BACK: return Qt::Key_Backspace;
+    case VK_TAB: return Qt::Key_Tab;
+    case VK_RETURN: return Qt::Key_Return;
+    case VK_ESCAPE: return Qt::Key_Escape;
+    case VK_SPACE: return Qt::Key_Space;
+    case VK_LEFT: return Qt::Key_Left;
+    case VK_UP: return Qt::Key_Up;
+    case VK_RIGHT: return Qt::Key_Right;
+    case VK_DOWN: return Qt::Key_Down;
+    case VK_DELETE: return Qt::Key_Delete;
+    default: return Qt::Key_unknown;
+  }
+}
+
+// A frame's top-level widget: the menu bar on top, the client area below it.
+class FrameWidget : public QWidget {
+ public:
+  explicit FrameWidget(WindowHost& host) : host_(host) {}
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { host_.layOutFrame(); }
+  void closeEvent(QCloseEvent* e) override {
+    // The window decides: WM_CLOSE, whose default is to destroy the window.
+    e->ignore();
+    host_.send(WM_CLOSE);
+  }
+
+ private:
+  WindowHost& host_;
+};
+
+}  // namespace
+
+int virtualKeyOf(const QKeyEvent& e) {
+  int key = e.key();
+  if (key >= Qt::Key_0 && key <= Qt::Key_9)
+    return (e.modifiers() & Qt::KeypadModifier) ? VK_NUMPAD0 + (key - Qt::Key_0) : '0' + (key - Qt::Key_0);
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
+  switch (key) {
+    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Delete: return VK_DELETE;
+    default: return 0;
+  }
+}
+
+QWidget* widgetOf(Window* window) { return window && window->exists() ? window->host().top.data() : nullptr; }
+
+// ---- ClientWidget
+
+ClientWidget::ClientWidget(WindowHost& host, QWidget* parent) : QWidget(parent), host_(host) {
+  // Every pixel comes from the window's WM_PAINT (or WM_ERASEBKGND); the toolkit paints nothing.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+bool ClientWidget::event(QEvent* e) {
+  // Tab belongs to the window's key handler, not to the toolkit's focus chain.
+  if (e->type() == QEvent::KeyPress) {
+    keyPressEvent(static_cast<QKeyEvent*>(e));
+    return true;
+  }
+  return QWidget::event(e);
+}
+
+void ClientWidget::paintEvent(QPaintEvent* e) {
+  QPainter painter(this);
+  bool erased = false;
+  if (host_.erasePending) {
+    host_.erasePending = false;
+    erased = host_.send(WM_ERASEBKGND) != 0;
+    if (!erased) painter.fillRect(e->rect(), WindowBackground);
+    erased = true;
+  }
+  QtPaintSurface surface(painter);
+  Message m{WM_PAINT, 0, LParam(&surface)};
+  if (!host_.deliver(m) && !erased) painter.fillRect(e->rect(), WindowBackground);
+}
+
+void ClientWidget::resizeEvent(QResizeEvent* e) {
+  host_.erasePending = true;
+  host_.send(WM_SIZE, SIZE_RESTORED, makeLParam(e->size().width(), e->size().height()));
+}
+
+void ClientWidget::mousePressEvent(QMouseEvent* e) {
+  unsigned message = e->button() == Qt::LeftButton ? WM_LBUTTONDOWN : e->button() == Qt::RightButton ? WM_RBUTTONDOWN : 0;
+  if (message) host_.send(message, buttonFlags(e->buttons(), e->modifiers()), pointLParam(e->position()));
+}
+
+void ClientWidget::mouseReleaseEvent(QMouseEvent* e) {
+  unsigned message = e->button() == Qt::LeftButton ? WM_LBUTTONUP : e->button() == Qt::RightButton ? WM_RBUTTONUP : 0;
+  if (message) host_.send(message, buttonFlags(e->buttons(), e->modifiers()), pointLParam(e->position()));
+}
+
+void ClientWidget::mouseMoveEvent(QMouseEvent* e) {
+  host_.send(WM_MOUSEMOVE, buttonFlags(e->buttons(), e->modifiers()), pointLParam(e->position()));
+}
+
+void ClientWidget::keyPressEvent(QKeyEvent* e) {
+  int vk = virtualKeyOf(*e);
+  if (vk == 0) {
+    e->ignore();
+    return;
+  }
+  // lParam: repeat count 1, bit 30 set for a key that was already down.
+  host_.send(WM_KEYDOWN, WParam(vk), LParam(1 | (e->isAutoRepeat() ? 1 << 30 : 0)));
+}
+
+// ---- WindowHost
+
+WindowHost::~WindowHost() {
+  timers.clear();
+  delete top.data();
+}
+
+void WindowHost::layOutFrame() {
+  if (!top || !client) return;
+  int menuHeight = menuBar ? menuBar->sizeHint().height() : 0;
+  if (menuBar) menuBar->setGeometry(0, 0, top->width(), menuHeight);
+  client->setGeometry(0, menuHeight, top->width(), std::max(0, top->height() - menuHeight));
+}
+
+void DialogWidget::reject() { host_.send(WM_COMMAND, makeWParam(IDCANCEL, BN_CLICKED)); }
+
+// ---- Window
+
+Window::Window() : host_(std::make_unique<WindowHost>(*this)) {}
+Window::~Window() = default;
+
+bool Window::exists() const { return host_->top && !host_->destroyed; }
+
+bool Window::deliver(Message& m) {
+  // A destroyed window hears nothing more; its object may be on its way out.
+  if (host_->destroyed) return false;
+  return handleMessage(m);
+}
+
+bool Window::handleMessage(Message& m) {
+  if (m.message == WM_CLOSE) {
+    destroy();
+    return true;
+  }
+  return false;
+}
+
+Result Window::sendMessage(unsigned message, WParam wParam, LParam lParam) {
+  Message m{message, wParam, lParam};
+  deliver(m);
+  return m.result;
+}
+
+void Window::postMessage(unsigned message, WParam wParam, LParam lParam) {
+  QMetaObject::invokeMethod(
+      &host_->postTarget,
+      [this, message, wParam, lParam] {
+        if (exists()) sendMessage(message, wParam, lParam);
+      },
+      Qt::QueuedConnection);
+}
+
+void Window::setTimer(int id, int periodMs) {
+  auto& timer = host_->timers[id];
+  if (!timer) {
+    timer = std::make_unique<QTimer>();
+    QObject::connect(timer.get(), &QTimer::timeout, [this, id] { sendMessage(WM_TIMER, WParam(id)); });
+  }
+  timer->start(std::max(0, periodMs));
+}
+
+void Window::killTimer(int id) {
+  // Stopped, not deleted: a handler may kill the timer that called it.
+  auto it = host_->timers.find(id);
+  if (it != host_->timers.end()) it->second->stop();
+}
+
+std::optional<int> Window::timerPeriod(int id) const {
+  auto it = host_->timers.find(id);
+  if (it == host_->timers.end() || !it->second->isActive()) return std::nullopt;
+  return it->second->interval();
+}
+
+bool Window::fireTimer(int id) {
+  if (!timerPeriod(id)) return false;
+  sendMessage(WM_TIMER, WParam(id));
+  return true;
+}
+
+Rect Window::clientRect() const {
+  Size s = clientSize();
+  return {0, 0, s.width, s.height};
+}
+
+Size Window::clientSize() const {
+  if (!host_->client) return {};
+  return {host_->client->width(), host_->client->height()};
+}
+
+Rect Window::windowRect() const {
+  if (!host_->top) return {};
+  QRect r = host_->top->frameGeometry();
+  return Rect::fromSize(r.x(), r.y(), r.width(), r.height());
+}
+
+Point Window::clientToScreen(Point p) const {
+  if (!host_->client) return p;
+  QPoint g = host_->client->mapToGlobal(QPoint(p.x, p.y));
+  return {g.x(), g.y()};
+}
+
+void Window::moveWindow(const Rect& outer) {
+  if (!host_->top) return;
+  QWidget* top = host_->top;
+  QRect frame = top->frameGeometry(), inner = top->geometry();
+  top->setGeometry(outer.left + (inner.x() - frame.x()), outer.top + (inner.y() - frame.y()),
+                   outer.width() - (frame.width() - inner.width()), outer.height() - (frame.height() - inner.height()));
+}
+
+void Window::setClientSize(int width, int height) {
+  if (!host_->top || !host_->client) return;
+  QWidget* top = host_->top;
+  QSize extra = top->size() - host_->client->size();
+  top->resize(width + extra.width(), height + extra.height());
+  if (host_->menuBar) host_->layOutFrame();
+}
+
+void Window::invalidate(const Rect& r, bool erase) {
+  if (!host_->client) return;
+  if (erase) host_->erasePending = true;
+  host_->client->update(QRect(r.left, r.top, r.width(), r.height()));
+}
+
+void Window::invalidate(bool erase) { invalidate(clientRect(), erase); }
+
+void Window::updateWindow() {
+  if (host_->client) host_->client->repaint();
+}
+
+void Window::show(ShowCommand command) {
+  QWidget* top = host_->top;
+  if (!top || host_->destroyed) return;
+  switch (command) {
+    case ShowCommand::Hide: top->hide(); break;
+    case ShowCommand::Show: top->show(); break;
+    case ShowCommand::Maximized: top->showMaximized(); break;
+  }
+  if (command != ShowCommand::Hide && host_->client) host_->client->setFocus();
+}
+
+bool Window::isVisible() const { return host_->top && host_->top->isVisible(); }
+
+void Window::setTitle(const std::string& title) {
+  if (host_->top) host_->top->setWindowTitle(QString::fromStdString(title));
+}
+
+std::string Window::title() const { return host_->top ? host_->top->windowTitle().toStdString() : std::string(); }
+
+void Window::setCapture() {
+  if (host_->client) host_->client->grabMouse();
+}
+
+void Window::releaseCapture() {
+  if (host_->client && QWidget::mouseGrabber() == host_->client) host_->client->releaseMouse();
+}
+
+bool Window::hasCapture() const { return host_->client && QWidget::mouseGrabber() == host_->client; }
+
+void Window::setFocus() {
+  if (host_->client) host_->client->setFocus();
+}
+
+void Window::destroy() {
+  if (!exists()) return;
+  sendMessage(WM_DESTROY);
+  host_->destroyed = true;
+  for (auto& [id, timer] : host_->timers) timer->stop();
+  releaseCapture();
+  host_->top->hide();
+  // The widget may be inside one of its own event handlers (the close box); it goes once that
+  // has returned.
+  host_->top->deleteLater();
+  quitIfMainWindow(this);
+}
+
+Canvas Window::captureClient() {
+  if (!host_->client) return {};
+  host_->erasePending = true;
+  return canvasFromImage(host_->client->grab().toImage());
+}
+
+void Window::simulateMouse(unsigned message, Point point, WParam buttons) {
+  if (!host_->client) return;
+  QEvent::Type type = QEvent::MouseMove;
+  Qt::MouseButton button = Qt::NoButton;
+  Qt::MouseButtons held;
+  if (buttons & MK_LBUTTON) held |= Qt::LeftButton;
+  if (buttons & MK_RBUTTON) held |= Qt::RightButton;
+  switch (message) {
+    case WM_LBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::LeftButton; held |= Qt::LeftButton; break;
+    case WM_RBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::RightButton; held |= Qt::RightButton; break;
+    case WM_LBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::LeftButton; held &= ~Qt::LeftButton; break;
+    case WM_RBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::RightButton; held &= ~Qt::RightButton; break;
+    default: break;
+  }
+  QPointF local(point.x, point.y);
+  QMouseEvent event(type, local, host_->client->mapToGlobal(local), button, held, Qt::NoModifier);
+  QApplication::sendEvent(host_->client, &event);
+}
+
+void Window::simulateKey(int virtualKey) {
+  if (!host_->client) return;
+  Qt::KeyboardModifiers modifiers = virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD9 ? Qt::KeypadModifier : Qt::NoModifier;
+  QKeyEvent event(QEvent::KeyPress, qtKeyOf(virtualKey), modifiers);
+  QApplication::sendEvent(host_->client, &event);
+}
+
+// ---- FrameWindow
+
+void FrameWindow::createFrame(const std::string& title, const MenuTemplate& menu) {
+  auto* top = new FrameWidget(*host_);
+  host_->top = top;
+  top->setWindowTitle(QString::fromStdString(title));
+  auto* bar = new QMenuBar(top);
+  bar->setNativeMenuBar(false);
+  host_->menuBar = bar;
+  for (const MenuPopup& popup : menu) {
+    QMenu* qmenu = bar->addMenu(QString::fromStdString(popup.text));
+    for (const MenuItem& item : popup.items) {
+      if (item.id == 0) {
+        qmenu->addSeparator();
+        continue;
+      }
+      QAction* action = qmenu->addAction(QString::fromStdString(item.text));
+      int id = item.id;
+      QObject::connect(action, &QAction::triggered, [this, id] { sendMessage(WM_COMMAND, makeWParam(unsigned(id), 0)); });
+      host_->menuItems[id] = action;
+    }
+  }
+  host_->client = new ClientWidget(*host_, top);
+  top->setFocusProxy(host_->client);
+  top->resize(640, 480);
+  host_->layOutFrame();
+  sendMessage(WM_CREATE);
+}
+
+void FrameWindow::setIcon(const Canvas& icon) {
+  if (host_->top) host_->top->setWindowIcon(QIcon(QPixmap::fromImage(icon.data().image)));
+}
+
+void FrameWindow::enableMenuItem(int id, bool enabled) {
+  auto it = host_->menuItems.find(id);
+  if (it != host_->menuItems.end() && it->second) it->second->setEnabled(enabled);
+}
+
+bool FrameWindow::isMenuItemEnabled(int id) const {
+  auto it = host_->menuItems.find(id);
+  return it != host_->menuItems.end() && it->second && it->second->isEnabled();
+}
+
+std::string FrameWindow::menuItemText(int id) const {
+  auto it = host_->menuItems.find(id);
+  return it != host_->menuItems.end() && it->second ? it->second->text().toStdString() : std::string();
+}
+
+void FrameWindow::setMenuItemBitmap(int id, const Canvas& bitmap) {
+  auto it = host_->menuItems.find(id);
+  if (it != host_->menuItems.end() && it->second) it->second->setIcon(QIcon(QPixmap::fromImage(bitmap.data().image)));
+}
+
+bool FrameWindow::hasMenuItemBitmap(int id) const {
+  auto it = host_->menuItems.find(id);
+  return it != host_->menuItems.end() && it->second && !it->second->icon().isNull();
+}
+
+bool FrameWindow::chooseMenuItem(int id) {
+  if (!isMenuItemEnabled(id)) return false;
+  host_->menuItems[id]->trigger();
+  return true;
+}
+
+}  // namespace qz::platform

@@ -1,0 +1,121 @@
+// The client area shared between the board, the scroll bars, the corner box and the status bar;
+// scrolling by lines, pages and the thumb; resizes and resetLayout bringing the view home.
+#include <gtest/gtest.h>
+
+#include "main_frame_fixture.h"
+
+namespace qz {
+namespace {
+
+using platform::Rect;
+
+class BoardLayoutTest : public MainFrameTest {};
+
+TEST_F(BoardLayoutTest, BarsAndCornerBoxFollowTheBoardsSizeAgainstTheClientArea) {
+  struct Case {
+    const char* name;
+    int picture;  // square picture of this many cells
+    int clientWidth, clientHeight;
+    bool horizontal, vertical;
+    Rect visible;
+  };
+  // The 30-cell board is 555 pixels square, the 10-cell one 210.
+  const Case cases[] = {
+      {"fits", 10, 400, 300, false, false, {0, 0, 400, 280}},
+      {"exactly Wc - 16 wide", 30, 571, 700, true, false, {0, 0, 571, 664}},
+      {"taller only", 30, 800, 400, false, true, {0, 0, 784, 380}},
+      {"both", 30, 400, 300, true, true, {0, 0, 384, 264}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    putStripedPuzzle(c.picture, c.picture);
+    resizeClient(c.clientWidth, c.clientHeight);
+    const int wc = c.clientWidth, hc = c.clientHeight;
+    EXPECT_EQ(frame->visibleBoardRect(), c.visible);
+    EXPECT_EQ(frame->hScrollBar.isVisible(), c.horizontal);
+    EXPECT_EQ(frame->vScrollBar.isVisible(), c.vertical);
+    EXPECT_EQ(frame->cornerBox.isVisible(), c.horizontal && c.vertical);
+    EXPECT_FALSE(frame->cornerBox.isEnabled());
+    EXPECT_EQ(frame->statusBar.rect(), (Rect{0, hc - 20, wc, hc}));
+    if (c.horizontal && c.vertical) {
+      EXPECT_EQ(frame->hScrollBar.rect(), Rect::fromSize(0, hc - 36, wc - 16, 16));
+      EXPECT_EQ(frame->vScrollBar.rect(), Rect::fromSize(wc - 16, 0, 16, hc - 36));
+      EXPECT_EQ(frame->cornerBox.rect(), Rect::fromSize(wc - 16, hc - 36, 16, 16));
+      EXPECT_EQ(frame->hScrollPage, wc - 16);
+      EXPECT_EQ(frame->vScrollPage, hc - 36);
+    } else if (c.horizontal) {
+      EXPECT_EQ(frame->hScrollBar.rect(), Rect::fromSize(0, hc - 36, wc, 16));
+      EXPECT_EQ(frame->hScrollPage, wc);
+      EXPECT_EQ(frame->vScrollPage, 0);
+    } else if (c.vertical) {
+      EXPECT_EQ(frame->vScrollBar.rect(), Rect::fromSize(wc - 16, 0, 16, hc - 20));
+      EXPECT_EQ(frame->vScrollPage, hc - 20);
+      EXPECT_EQ(frame->hScrollPage, 0);
+    }
+    EXPECT_EQ(frame->hScrollBar.page(), frame->hScrollPage + 1);
+    EXPECT_EQ(frame->vScrollBar.page(), frame->vScrollPage + 1);
+    EXPECT_EQ(frame->hScrollBar.rangeMax(), frame->boardWidth);
+  }
+}
+
+TEST_F(BoardLayoutTest, AStepPastEitherEndIsIgnoredAndOnlyTheThumbReachesTheEnd) {
+  putStripedPuzzle(30, 30);
+  resizeClient(400, 300);
+  // The horizontal view can go from 0 to 555 - 384 = 171.
+  frame->hScrollBar.simulateScroll(platform::SB_LINELEFT);
+  EXPECT_EQ(frame->scrollX, 0);
+  for (int i = 0; i < 12; ++i) frame->hScrollBar.simulateScroll(platform::SB_LINERIGHT);
+  EXPECT_EQ(frame->scrollX, 165) << "the twelfth step, to 180, is dropped";
+  EXPECT_EQ(frame->hScrollBar.pos(), 165);
+  frame->hScrollBar.simulateScroll(platform::SB_PAGERIGHT);
+  EXPECT_EQ(frame->scrollX, 165);
+  frame->hScrollBar.simulateScroll(platform::SB_THUMBTRACK, 171);
+  EXPECT_EQ(frame->scrollX, 171);
+  frame->hScrollBar.simulateScroll(platform::SB_PAGELEFT);
+  EXPECT_EQ(frame->scrollX, 126);
+  // Vertically 555 - 264 = 291: pages of 45 reach 270, the next would pass the end.
+  for (int i = 0; i < 7; ++i) frame->vScrollBar.simulateScroll(platform::SB_PAGEDOWN);
+  EXPECT_EQ(frame->scrollY, 270);
+}
+
+TEST_F(BoardLayoutTest, ScrolledToTheEndTheRightMarginCellIsAtTheRightEdge) {
+  putStripedPuzzle(30, 30);
+  resizeClient(400, 300);
+  frame->hScrollBar.simulateScroll(platform::SB_THUMBTRACK, 171);
+  EXPECT_EQ(frame->viewOffset().x, 171 + 234);
+  platform::Canvas shown = frame->captureClient();
+  // The picture's frame ends at back-buffer x 775 (client 370); the margin cell after it fills
+  // the rest of the view up to the board's end at 789.
+  const int y = 100;
+  EXPECT_EQ(shown.getPixel(370, y), rgb(0, 0, 0));
+  EXPECT_EQ(shown.getPixel(371, y), rgb(192, 192, 192));
+  EXPECT_EQ(shown.getPixel(383, y), rgb(192, 192, 192));
+}
+
+TEST_F(BoardLayoutTest, AResizeAndResetLayoutReturnTheViewToTheTopLeftCorner) {
+  putStripedPuzzle(30, 30);
+  resizeClient(400, 300);
+  frame->hScrollBar.simulateScroll(platform::SB_LINERIGHT);
+  frame->vScrollBar.simulateScroll(platform::SB_LINEDOWN);
+  ASSERT_EQ(frame->scrollX, 15);
+  resizeClient(420, 310);
+  EXPECT_EQ(frame->scrollX, 0);
+  EXPECT_EQ(frame->scrollY, 0);
+  EXPECT_EQ(frame->hScrollBar.pos(), 15) << "the thumb keeps its place until the next scroll";
+  frame->hScrollBar.simulateScroll(platform::SB_LINERIGHT);
+  frame->resetLayout();
+  EXPECT_EQ(frame->scrollX, 0);
+  EXPECT_EQ(frame->hScrollBar.pos(), 0);
+  EXPECT_EQ(frame->vScrollBar.pos(), 0);
+  EXPECT_EQ(frame->backBuffer.width(), 1024) << "never smaller than the screen";
+}
+
+TEST_F(BoardLayoutTest, ABoardLargerThanTheScreenGetsABackBufferOfItsOwnSize) {
+  putStripedPuzzle(99, 20);
+  EXPECT_EQ(frame->backBuffer.width(), frame->boardWidth);
+  EXPECT_EQ(frame->backBuffer.height(), 768);
+  EXPECT_EQ(frame->boardOrigin().x, (frame->model.clueAreaWidth + 1) * 15) << "not centred horizontally";
+}
+
+}  // namespace
+}  // namespace qz

@@ -1,0 +1,52 @@
+// A main window on a 1024 x 768 screen, shown with a client area of a chosen size, and sample
+// puzzles put straight into its model.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/main_frame.h"
+#include "platform/application.h"
+
+namespace qz {
+
+class MainFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::ensureApplication();
+    platform::overrideScreenSize(platform::Size{1024, 768});
+    frame = std::make_unique<MainFrame>();
+    frame->show(platform::ShowCommand::Show);
+    resizeClient(1024, 748);
+  }
+
+  void resizeClient(int width, int height) {
+    frame->setClientSize(width, height);
+    platform::processPostedMessages();
+  }
+
+  // A colour checkerboard of 3 x 3 squares: a line of 30 cells has five runs, one of 10 has two,
+  // so the clues of a 30 x 30 picture fill a ClueArea of 5 x 5.
+  void putStripedPuzzle(int width, int height) {
+    PuzzleModel& m = frame->model;
+    m.width = std::int8_t(width);
+    m.height = std::int8_t(height);
+    m.loadDefaultPalette(PuzzleType::Colour);
+    for (int x = 0; x < width; ++x)
+      for (int y = 0; y < height; ++y) m.picture[x][y] = (x % 6 < 3) != (y % 6 < 3) ? 2 + (x / 6 + y / 6) % 3 : BackgroundColor;
+    m.deriveCluesFromPicture();
+    showPuzzle();
+  }
+
+  void showPuzzle() {
+    frame->hasPuzzle = 1;
+    frame->resetLayout();
+    frame->redrawSolveView();
+    platform::processPostedMessages();
+  }
+
+  std::unique_ptr<MainFrame> frame;
+};
+
+}  // namespace qz

@@ -1,0 +1,80 @@
+// The main window after construction, its timers, the status text's hold, and its end.
+#include <gtest/gtest.h>
+
+#include "main_frame_fixture.h"
+#include "resources/resources.h"
+
+namespace qz {
+namespace {
+
+using platform::Size;
+
+class MainFrameStateTest : public MainFrameTest {};
+
+TEST(MainFrameConstructionTest, BuildsTheWindowHiddenWithEveryFieldAtItsStart) {
+  platform::ensureApplication();
+  platform::overrideScreenSize(Size{1024, 768});
+  MainFrame frame;
+  EXPECT_FALSE(frame.isVisible());
+  EXPECT_EQ(frame.title(), "Qz");
+  EXPECT_EQ(frame.timerPeriod(SolveDisplayTimer), 1000);
+  EXPECT_EQ(frame.timerPeriod(MenuTimer), 100);
+  EXPECT_EQ(frame.currentTool, 3);
+  EXPECT_EQ(frame.brushSize, 2);
+  EXPECT_EQ(frame.framesPerSecond, 1);
+  EXPECT_EQ(frame.hasPuzzle, 0);
+  EXPECT_EQ(frame.editing, 0);
+  EXPECT_EQ(frame.screenWidth, 1024);
+  EXPECT_EQ(frame.screenHeight, 768);
+  EXPECT_EQ(frame.cellWidth, 15);
+  EXPECT_EQ(frame.model.keyColors['Q' - 'A'], 2);
+  EXPECT_EQ(frame.model.palette[1], 0u) << "no palette before the first puzzle";
+  EXPECT_EQ(frame.backBuffer.width(), 1024);
+  EXPECT_EQ(frame.backBuffer.height(), 768);
+  EXPECT_EQ(frame.backBuffer.getPixel(500, 400), rgb(192, 192, 192));
+  EXPECT_EQ(frame.cursorSprite.width, 15);
+  // The board font's metrics, read once.
+  platform::Canvas probe(1, 1);
+  probe.selectFont(platform::Font("Arial", 75));
+  EXPECT_EQ(frame.avgCharWidth, probe.textMetrics().averageCharWidth);
+  EXPECT_EQ(frame.textHeight, probe.textMetrics().height);
+  EXPECT_NE(frame.sendMessage(platform::WM_ERASEBKGND), 0) << "the back buffer covers everything";
+  EXPECT_FALSE(frame.cornerBox.isVisible());
+  EXPECT_FALSE(frame.cornerBox.isEnabled());
+}
+
+TEST_F(MainFrameStateTest, AStatusTextHeldForFortyTicksTurnsIntoReady) {
+  frame->setStatusText("Шедевр", 40);
+  for (int tick = 0; tick < 39; ++tick) frame->fireTimer(MenuTimer);
+  EXPECT_EQ(frame->statusBar.text(), "Шедевр");
+  frame->fireTimer(MenuTimer);
+  EXPECT_EQ(frame->statusBar.text(), "Ready");
+  frame->setStatusText("Решено за 1.2 сек.", 0);
+  for (int tick = 0; tick < 50; ++tick) frame->fireTimer(MenuTimer);
+  EXPECT_EQ(frame->statusBar.text(), "Решено за 1.2 сек.") << "a hold of 0 keeps the text";
+}
+
+TEST_F(MainFrameStateTest, ClosingTheWindowDestroysItAndEndsItsTimers) {
+  frame->sendMessage(platform::WM_CLOSE);
+  EXPECT_FALSE(frame->exists());
+  EXPECT_FALSE(frame->timerPeriod(MenuTimer));
+  EXPECT_TRUE(frame->backBuffer.isNull());
+}
+
+TEST(ResourcesTest, BitmapsHaveTheSizesOfTheMenuPictures) {
+  platform::ensureApplication();
+  struct Case {
+    int id, width, height;
+  };
+  for (Case c : {Case{resources::NewBitmap, 13, 14}, Case{resources::OpenBitmap, 13, 13}, Case{resources::SaveAsBitmap, 13, 12}}) {
+    platform::Canvas bitmap = resources::loadBitmap(c.id);
+    EXPECT_EQ(bitmap.width(), c.width) << c.id;
+    EXPECT_EQ(bitmap.height(), c.height) << c.id;
+  }
+  EXPECT_TRUE(resources::loadBitmap(999).isNull());
+  EXPECT_EQ(resources::loadIcon(resources::MainIcon).width(), 32);
+  EXPECT_EQ(resources::loadString(resources::TitleString), "Qz");
+}
+
+}  // namespace
+}  // namespace qz

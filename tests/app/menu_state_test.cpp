@@ -1,0 +1,82 @@
+// The menu's 13 commands in each of the four work modes, refreshed by timer 1.
+#include <gtest/gtest.h>
+
+#include "main_frame_fixture.h"
+#include "resources/command_ids.h"
+
+namespace qz {
+namespace {
+
+enum class Mode { Empty, Editing, Showing, Solving };
+
+struct Row {
+  int id;
+  const char* text;
+  bool empty, editing, showing, solving;
+};
+
+const Row Availability[] = {
+    {CmdNew, "New...", true, true, true, false},
+    {CmdOpen, "Open...", true, true, true, false},
+    {CmdSaveAs, "Save As...", false, false, true, false},
+    {CmdImportBmp, "Import BMP...", true, true, true, false},
+    {CmdOpenDraft, "Open draft...", true, true, true, false},
+    {CmdSaveDraftAs, "Save draft as...", false, true, false, false},
+    {CmdEditStart, "Start", false, false, true, false},
+    {CmdEditStop, "Stop...", false, true, false, false},
+    {CmdCleanWorkArea, "Clean work area", false, true, true, false},
+    {CmdCleanParameters, "Clean parameters", false, true, false, false},
+    {CmdSolveStart, "Start", false, false, true, false},
+    {CmdSolveStop, "Stop", false, false, false, true},
+    {CmdTimerRate, "Timer rate...", true, true, true, true},
+};
+
+class MenuStateTest : public MainFrameTest {
+ protected:
+  void enter(Mode mode) {
+    frame->hasPuzzle = mode != Mode::Empty;
+    frame->editing = mode == Mode::Editing;
+    frame->solveFlags.solveStarted = mode == Mode::Solving;
+    frame->solveFlags.solveFinished = mode != Mode::Solving;
+    ASSERT_TRUE(frame->fireTimer(MenuTimer));
+  }
+  static bool expected(const Row& row, Mode mode) {
+    switch (mode) {
+      case Mode::Empty: return row.empty;
+      case Mode::Editing: return row.editing;
+      case Mode::Showing: return row.showing;
+      case Mode::Solving: return row.solving;
+    }
+    return false;
+  }
+};
+
+TEST_F(MenuStateTest, RightAfterStartUpOnlyTheCommandsOfNoPuzzleAreEnabled) {
+  for (const Row& row : Availability) {
+    EXPECT_EQ(frame->menuItemText(row.id), row.text);
+    EXPECT_EQ(frame->isMenuItemEnabled(row.id), row.empty) << row.id;
+  }
+}
+
+TEST_F(MenuStateTest, EveryModeEnablesExactlyItsColumnOfTheTable) {
+  // In an order that passes through every change of mode.
+  for (Mode mode : {Mode::Showing, Mode::Editing, Mode::Showing, Mode::Solving, Mode::Showing, Mode::Empty}) {
+    enter(mode);
+    for (const Row& row : Availability)
+      EXPECT_EQ(frame->isMenuItemEnabled(row.id), expected(row, mode)) << "mode " << int(mode) << ", command " << row.id;
+  }
+}
+
+TEST_F(MenuStateTest, AGreyCommandCannotBeChosen) {
+  enter(Mode::Solving);
+  EXPECT_FALSE(frame->chooseMenuItem(CmdNew));
+  EXPECT_TRUE(frame->chooseMenuItem(CmdTimerRate));
+}
+
+TEST_F(MenuStateTest, NewOpenAndSaveAsCarryTheirBitmaps) {
+  for (int id : {CmdNew, CmdOpen, CmdSaveAs}) EXPECT_TRUE(frame->hasMenuItemBitmap(id)) << id;
+  EXPECT_FALSE(frame->hasMenuItemBitmap(CmdImportBmp));
+}
+
+}  // namespace
+}  // namespace qz
