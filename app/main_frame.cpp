@@ -133,26 +133,4 @@ Result MainFrame::onTimer(const Message& m) {
   return 0;
 }
 
-// Painting with the mouse and typing clues.
-Result MainFrame::onLButtonDown(const Message&) { return 0; }
-Result MainFrame::onLButtonUp(const Message&) { return 0; }
-Result MainFrame::onMouseMove(const Message&) { return 0; }
-Result MainFrame::onRButtonUp(const Message&) { return 0; }
-Result MainFrame::onKeyDown(const Message&) { return 0; }
-
-// The File, Edit, Settings and Solve commands.
-void MainFrame::onFileNew() {}
-void MainFrame::onFileOpen() {}
-void MainFrame::onFileSaveAs() {}
-void MainFrame::onImportBmp() {}
-void MainFrame::onOpenDraft() {}
-void MainFrame::onSaveDraftAs() {}
-void MainFrame::onEditStart() {}
-void MainFrame::onEditStop() {}
-void MainFrame::onCleanWorkArea() {}
-void MainFrame::onCleanParameters() {}
-void MainFrame::onTimerRate() {}
-void MainFrame::onSolveStart() {}
-void MainFrame::onSolveStop() {}
-
 }  // namespace qz

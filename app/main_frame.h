@@ -7,6 +7,7 @@
 
 #include "app/cursor_sprite.h"
 #include "app/solve_flags.h"
+#include "editing/painting_tools.h"
 #include "model/puzzle_model.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
@@ -31,11 +32,6 @@ constexpr int StatusBarHeight = 20;
 
 constexpr platform::Color GridColor = rgb(0, 0, 0);
 constexpr platform::Color PictureBorderColor = rgb(250, 50, 50);
-
-struct CellPoint {
-  std::int32_t column = 0;
-  std::int32_t row = 0;
-};
 
 class MainFrame : public platform::FrameWindow {
  public:
@@ -109,6 +105,18 @@ class MainFrame : public platform::FrameWindow {
   void updateMenuState();
 
   void setStatusText(const std::string& text, int holdTicks);
+
+  // The two ways a command completes: into editing, with the tool windows shown, or into showing
+  // the puzzle. Each ends by invalidating the visible board.
+  void enterEditing(const std::string& statusText);
+  void enterDisplay();
+
+  // The Tools, Palette and Settings windows: visible exactly while editing.
+  void showToolWindows(bool show);
+  // The Palette window's highlight follows the current colour: slot = currentColor - 2.
+  void selectPaletteSlot(int slot);
+  // Repaints the Palette and Tools windows after a change made on the board.
+  void invalidateToolWindows();
 
  protected:
   bool handleMessage(platform::Message& m) override;

@@ -1,0 +1,34 @@
+// The completion sequences that put the main window into editing or into showing a puzzle.
+#include "app/main_frame.h"
+
+namespace qz {
+
+namespace {
+constexpr int CommandTextHold = 40;
+}
+
+void MainFrame::enterEditing(const std::string& statusText) {
+  editing = 1;
+  hasPuzzle = 1;
+  currentColor = FirstDrawingColor;
+  selectPaletteSlot(currentColor - FirstDrawingColor);
+  resetLayout();
+  setStatusText(statusText, CommandTextHold);
+  clueCursorInColumns = 1;
+  clueCursorLine = 0;
+  clueCursorDepth = 0;
+  redrawEditView();
+  showToolWindows(true);
+  invalidate(visibleBoardRect());
+}
+
+void MainFrame::enterDisplay() {
+  editing = 0;
+  hasPuzzle = 1;
+  resetLayout();
+  setStatusText("Шедевр", CommandTextHold);
+  redrawSolveView();
+  invalidate(visibleBoardRect());
+}
+
+}  // namespace qz
