@@ -14,6 +14,7 @@ struct Command {
 };
 
 const Command commands[] = {
+    {"solve", "  qz-cli solve FILE   solve a puzzle file and print the picture (--help for more)", qz::cli::solveCommand},
 };
 
 void printHelp(std::FILE* out) {
