@@ -57,7 +57,7 @@ void SolveRun::sweepState(int next) {
 }
 
 void SolveRun::finish() {
-  solvedCompletely_.store(solver_.isComplete() ? 1 : 0, std::memory_order_relaxed);
+  solvedCompletely_.store(solver_.isComplete() && solver_.gridMatchesClues() ? 1 : 0, std::memory_order_relaxed);
   solver_.releaseWork();
   stopRequested_.store(0, std::memory_order_relaxed);
   const auto elapsed = std::chrono::steady_clock::now() - startTime_;

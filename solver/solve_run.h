@@ -42,7 +42,7 @@ class SolveRun {
   bool solveStarted() const { return solveStarted_.load(std::memory_order_acquire) != 0; }
   bool solveFinished() const { return solveFinished_.load(std::memory_order_acquire) != 0; }
   bool solveRunning() const { return solveStarted() && !solveFinished(); }
-  // REQUIRES for both: solveFinished().
+  // Every cell decided and every line holding its blocks. REQUIRES for both: solveFinished().
   bool solvedCompletely() const { return solvedCompletely_.load(std::memory_order_relaxed) != 0; }
   std::int64_t elapsedMs() const { return elapsedMs_.load(std::memory_order_relaxed); }
 

@@ -81,6 +81,36 @@ bool Solver::isComplete() const {
   return true;
 }
 
+namespace {
+
+// The runs of the line are exactly the blocks: same count, lengths and colours in order.
+bool lineHoldsItsBlocks(const Line& line, const LineFamily& family, int index) {
+  const int count = std::max<int>(family.clueCount[index], 0);
+  int block = 0;
+  for (int p = 0; p < line.length();) {
+    if (!line.filled(p)) {
+      ++p;
+      continue;
+    }
+    int end = p;
+    while (end < line.length() && line[end] == line[p]) ++end;
+    if (block >= count || family.clueLength[index][block] != end - p || family.clueColor[index][block] != line[p])
+      return false;
+    ++block;
+    p = end;
+  }
+  return block == count;
+}
+
+}  // namespace
+
+bool Solver::gridMatchesClues() const {
+  for (const LineFamily* family : {&columns, &rows})
+    for (int line = 0; line < family->lineCount; ++line)
+      if (!lineHoldsItsBlocks(loadLine(*family, line), *family, line)) return false;
+  return true;
+}
+
 void Solver::buildMinEndTables() {
   for (LineFamily* family : {&columns, &rows}) {
     family->minEnd.resize(family->lineCount);

@@ -50,6 +50,10 @@ class Solver {
   // y < rowCount.
   ColorIndex cell(int x, int y) const { return grid_[x * rowCount + y].load(std::memory_order_relaxed); }
   bool isComplete() const;
+  // Every line of the grid holds exactly its blocks. A complete grid can still contradict clues that
+  // the steps do not check (a damaged file, a puzzle without solution); such a grid is no solution.
+  // REQUIRES: called before `releaseWork`.
+  bool gridMatchesClues() const;
 
   // Preparation: first strokes and deduction to a fixed point, then the line order.
   void prepare();
