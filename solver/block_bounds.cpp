@@ -1,47 +1,81 @@
 // Block bounds and the placement test.
 #include "solver/block_bounds.h"
 
+#include <algorithm>
+#include <array>
+
 namespace qz {
 
-int leftmostStart(const Line& line, const LineClues& clues, int b) {
-  if (b <= 0) return 0;
+namespace {
+
+// left[b] for every block: the first cell after block b-1 packed greedily to the left, plus the
+// separating cell when b-1 and b share a colour; 0 for block 0 and for every block after one that
+// does not fit.
+void leftmostStarts(const Line& line, const LineClues& clues, int* left) {
   const int length = line.length();
-  int i = 0;
+  const int n = clues.count;
+  left[0] = 0;
   int j = 0;
-  for (;;) {
-    if (j > length - clues.length[i]) return 0;
-    const int end = j + clues.length[i];
-    const bool blocked =
-        line.conflicts(j, end, clues.color[i]) > 0 ||
-        (i > 0 && j > 0 && clues.color[i] == clues.color[i - 1] && line.filled(j - 1)) ||
-        (i < clues.count - 1 && end < length && clues.color[i] == clues.color[i + 1] && line.filled(end));
-    if (blocked) {
-      ++j;
-      continue;
+  for (int i = 0; i + 1 < n; ++i) {
+    for (;; ++j) {
+      if (j > length - clues.length[i]) {
+        std::fill(left + i + 1, left + n, 0);  // the blocks up to i do not fit
+        return;
+      }
+      const int end = j + clues.length[i];
+      const bool blocked =
+          line.conflicts(j, end, clues.color[i]) > 0 ||
+          (i > 0 && j > 0 && clues.color[i] == clues.color[i - 1] && line.filled(j - 1)) ||
+          (end < length && clues.color[i] == clues.color[i + 1] && line.filled(end));
+      if (!blocked) break;
     }
-    j = end + (i < clues.count - 1 ? clues.gap(i, i + 1) : 0);
-    if (++i >= b) return j;
+    j += clues.length[i] + clues.gap(i, i + 1);
+    left[i + 1] = j;
   }
 }
 
-int rightmostStart(const Line& line, const LineClues& clues, int b) {
+// right[b] for every block: the start block b would have ending just before block b+1 packed
+// greedily to the right, less the separating cell for equal colours; the last block's is
+// length - len whatever the cells hold; 0 for every block before one that does not fit.
+void rightmostStarts(const Line& line, const LineClues& clues, int* right) {
   const int last = clues.count - 1;
   int s = line.length() - clues.length[last];
-  if (b >= last) return s;
-  int i = last;
-  for (;;) {
-    if (s < 0) return 0;
-    const int end = s + clues.length[i];
-    const bool blocked = line.conflicts(s, end, clues.color[i]) > 0 ||
-                         (i > 0 && s > 0 && clues.color[i] == clues.color[i - 1] && line.filled(s - 1)) ||
-                         (i < last && clues.color[i] == clues.color[i + 1] && line.filled(end));
-    if (blocked) {
-      --s;
-      continue;
+  right[last] = s;
+  for (int i = last; i > 0; --i) {
+    for (;; --s) {
+      if (s < 0) {
+        std::fill(right, right + i, 0);  // the blocks from i on do not fit
+        return;
+      }
+      const int end = s + clues.length[i];
+      const bool blocked = line.conflicts(s, end, clues.color[i]) > 0 ||
+                           (s > 0 && clues.color[i] == clues.color[i - 1] && line.filled(s - 1)) ||
+                           (i < last && clues.color[i] == clues.color[i + 1] && line.filled(end));
+      if (!blocked) break;
     }
     s -= clues.length[i - 1] + clues.gap(i - 1, i);
-    if (--i <= b) return s;
+    right[i - 1] = s;
   }
+}
+
+}  // namespace
+
+void blockBounds(const Line& line, const LineClues& clues, int* left, int* right) {
+  leftmostStarts(line, clues, left);
+  rightmostStarts(line, clues, right);
+}
+
+int leftmostStart(const Line& line, const LineClues& clues, int b) {
+  if (b <= 0) return 0;
+  std::array<int, MaxLineLength> left{};
+  leftmostStarts(line, clues, left.data());
+  return left[b];
+}
+
+int rightmostStart(const Line& line, const LineClues& clues, int b) {
+  std::array<int, MaxLineLength> right{};
+  rightmostStarts(line, clues, right.data());
+  return right[std::min(b, clues.count - 1)];
 }
 
 bool canPlace(const Line& line, const LineClues& clues, int b, int k) {

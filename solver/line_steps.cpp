@@ -33,10 +33,8 @@ bool fillWhatever(Line& line, int from, int to, ColorIndex value) {
 // [k, k+len), background before the first block and after the last, and background on the separating
 // cell of a same-coloured neighbour; every other cell is 0. A cell is agreed when every trial paints it
 // the same nonzero value, which is counted here per cell instead of painting each trial.
-bool overlapBlock(Line& line, const LineClues& clues, int b) {
+bool overlapBlock(Line& line, const LineClues& clues, int b, int lo, int hi) {
   const int length = line.length();
-  const int lo = leftmostStart(line, clues, b);
-  const int hi = rightmostStart(line, clues, b);
   if (lo > hi) return false;
   const int len = clues.length[b];
   const ColorIndex color = clues.color[b];
@@ -63,8 +61,11 @@ bool overlapBlock(Line& line, const LineClues& clues, int b) {
   };
   auto isAccepted = [&](int k) { return k >= 0 && k <= length && accepted[k]; };
 
+  // Outside [lo - 1, hi + len] only the first and the last block's trials paint anything.
+  const int from = first ? 0 : std::max(lo - 1, 0);
+  const int to = last ? length : std::min(hi + len + 1, length);
   bool changed = false;
-  for (int p = 0; p < length; ++p) {
+  for (int p = from; p < to; ++p) {
     if (line.decided(p)) continue;
     const int covering = startsIn(p - len + 1, p + 1);
     int background = 0;
@@ -83,18 +84,24 @@ bool overlapBlock(Line& line, const LineClues& clues, int b) {
   return changed;
 }
 
+// The bounds of every block, recomputed whenever the line changes.
+struct Bounds {
+  std::array<int, MaxLineLength> left{};
+  std::array<int, MaxLineLength> right{};
+  Bounds(const Line& line, const LineClues& clues) { update(line, clues); }
+  void update(const Line& line, const LineClues& clues) { blockBounds(line, clues, left.data(), right.data()); }
+};
+
 // The latest accepted start of block b within its bounds, or -1.
-int latestStart(const Line& line, const LineClues& clues, int b) {
-  const int lo = leftmostStart(line, clues, b);
-  for (int k = rightmostStart(line, clues, b); k >= lo; --k)
+int latestStart(const Line& line, const LineClues& clues, const Bounds& bounds, int b) {
+  for (int k = bounds.right[b]; k >= bounds.left[b]; --k)
     if (canPlace(line, clues, b, k)) return k;
   return -1;
 }
 
 // The earliest accepted start of block b within its bounds, or -1.
-int earliestStart(const Line& line, const LineClues& clues, int b) {
-  const int hi = rightmostStart(line, clues, b);
-  for (int k = leftmostStart(line, clues, b); k <= hi; ++k)
+int earliestStart(const Line& line, const LineClues& clues, const Bounds& bounds, int b) {
+  for (int k = bounds.left[b]; k <= bounds.right[b]; ++k)
     if (canPlace(line, clues, b, k)) return k;
   return -1;
 }
@@ -113,22 +120,32 @@ bool firstStrokesLine(Line& line, const LineClues& clues) {
 
 bool overlapLine(Line& line, const LineClues& clues) {
   bool changed = false;
-  for (int b = 0; b < clues.count; ++b) changed |= overlapBlock(line, clues, b);
+  // The cells decided for block b count in the bounds of block b+1.
+  Bounds bounds(line, clues);
+  for (int b = 0; b < clues.count; ++b)
+    if (overlapBlock(line, clues, b, bounds.left[b], bounds.right[b])) {
+      changed = true;
+      bounds.update(line, clues);
+    }
   return changed;
 }
 
 bool gapLine(Line& line, const LineClues& clues) {
   bool changed = false;
+  Bounds bounds(line, clues);
   for (int b = 0; b + 1 < clues.count; ++b) {
-    const int k = latestStart(line, clues, b);
+    const int k = latestStart(line, clues, bounds, b);
     if (k < 0) continue;
-    const int m = earliestStart(line, clues, b + 1);
+    const int m = earliestStart(line, clues, bounds, b + 1);
     if (m < 0) continue;
+    bool gapChanged = false;
     for (int i = std::max(k + clues.length[b], 0); i < std::min(m, line.length()); ++i) {
       if (line[i] == BackgroundColor) continue;
       line.set(i, BackgroundColor);
-      changed = true;
+      gapChanged = true;
     }
+    if (gapChanged) bounds.update(line, clues);
+    changed |= gapChanged;
   }
   return changed;
 }

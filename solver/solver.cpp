@@ -205,7 +205,8 @@ bool Solver::gapStep(LineFamily& family) {
   // Columns are marked done here; rows only by the enumeration.
   if (family.isColumn)
     for (int line = 0; line < family.lineCount; ++line)
-      if (family.workable[line] && !family.lineDone[line] && loadLine(family, line).allDecided())
+      if (family.workable[line] && !family.lineDone[line] && !(family.quietSteps[line] & Gap) &&
+          loadLine(family, line).allDecided())
         family.lineDone[line] = 1;
   return runStep(family, Gap, gapLine);
 }
@@ -240,10 +241,11 @@ bool Solver::enumerateLine(LineFamily& family, int line) {
   currentLine.store(line, std::memory_order_relaxed);
   if (stopFlag.load(std::memory_order_relaxed)) return true;
   agreeOnPlacements(cells, family.clues(line));
-  if (!storeLine(family, line, cells)) {
-    family.quietSteps[line] |= Enumerate;
-    return false;
-  }
+  const bool changed = storeLine(family, line, cells);
+  // The placements that agree with the line are the same after it took their common cells, so a
+  // second look finds nothing until another step changes the line.
+  family.quietSteps[line] |= Enumerate;
+  if (!changed) return false;
   deduceToFixpoint();
   return true;
 }

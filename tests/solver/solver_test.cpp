@@ -1,7 +1,10 @@
 // The whole solver: line order, preparation, sweeps and the solve's state machine.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "puzzle_fixture.h"
+#include "reference_lines.h"
 #include "solver/solve_run.h"
 #include "solver/solver.h"
 
@@ -191,6 +194,73 @@ TEST_P(BadClues, SolveRunsToItsEndWithinBoundsAndIsNotSolved) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadClues, testing::ValuesIn(kBadClueCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace qz
+
+namespace qz {
+namespace {
+
+// The fixpoint of complete line reasoning, reached with the reference odometer line by line from an
+// empty grid: the one result a solve of a puzzle with a solution may end at.
+std::vector<std::string> referenceFixpoint(const PuzzleModel& model) {
+  const int width = model.width;
+  const int height = model.height;
+  std::vector<std::vector<ColorIndex>> grid(width, std::vector<ColorIndex>(height, UnknownColor));
+  auto lineClues = [](int count, const std::int8_t* lengths, const ColorIndex* colors) {
+    return test::ClueList(std::vector<std::int8_t>(lengths, lengths + count),
+                          std::vector<ColorIndex>(colors, colors + count));
+  };
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int x = 0; x < width; ++x) {
+      const auto clues = lineClues(model.columnClueCount[x], model.columnClueLength[x], model.columnClueColor[x]);
+      Line line(grid[x].data(), height);
+      if (!test::enumerateByOdometer(line, clues.clues())) continue;
+      for (int y = 0; y < height; ++y) grid[x][y] = line[y];
+      changed = true;
+    }
+    for (int y = 0; y < height; ++y) {
+      const auto clues = lineClues(model.rowClueCount[y], model.rowClueLength[y], model.rowClueColor[y]);
+      std::vector<ColorIndex> cells(width);
+      for (int x = 0; x < width; ++x) cells[x] = grid[x][y];
+      Line line(cells.data(), width);
+      if (!test::enumerateByOdometer(line, clues.clues())) continue;
+      for (int x = 0; x < width; ++x) grid[x][y] = line[x];
+      changed = true;
+    }
+  }
+  std::vector<std::string> rows(height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) rows[y] += test::cellCharacter(grid[x][y]);
+  return rows;
+}
+
+TEST(Solve, EndsAtTheFixpointOfCompleteLineReasoningOnRandomPictures) {
+  std::mt19937 random(99);
+  int solved = 0;
+  int incomplete = 0;
+  for (int round = 0; round < 150; ++round) {
+    const int width = std::uniform_int_distribution<int>(2, 10)(random);
+    const int height = std::uniform_int_distribution<int>(2, 10)(random);
+    const int colours = std::uniform_int_distribution<int>(1, 3)(random);
+    const double density = std::uniform_int_distribution<int>(3, 8)(random) / 10.0;
+    std::vector<std::string> picture(height, std::string(width, '.'));
+    for (auto& row : picture)
+      for (char& cell : row)
+        if (std::bernoulli_distribution(density)(random))
+          cell = char('a' + std::uniform_int_distribution<int>(0, colours - 1)(random));
+    for (int i = 0; i < std::max(width, height); ++i) picture[i % height][i % width] = 'a';  // no empty line
+    const auto model = puzzleOfPicture(picture);
+    const Outcome outcome = solve(*model);
+    ASSERT_EQ(outcome.grid, referenceFixpoint(*model)) << "round " << round;
+    ASSERT_EQ(outcome.solved, outcome.grid == picture) << "round " << round;
+    (outcome.solved ? solved : incomplete)++;
+  }
+  // Both outcomes must be among the samples.
+  EXPECT_GT(solved, 20);
+  EXPECT_GT(incomplete, 20);
+}
 
 }  // namespace
 }  // namespace qz
