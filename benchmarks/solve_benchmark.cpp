@@ -64,7 +64,8 @@ void registerGenerated() {
     int colours;
     double density;
   } kinds[] = {
-      {"bw_dense", 1, 0.6}, {"bw_sparse", 1, 0.3}, {"colour_dense", 4, 0.7}, {"colour_sparse", 4, 0.35},
+      {"bw_dense", 1, 0.8}, {"bw_half", 1, 0.5}, {"bw_sparse", 1, 0.3},
+      {"colour_dense", 4, 0.8}, {"colour_sparse", 4, 0.35},
   };
   for (int size : sizes)
     for (const auto& kind : kinds)
