@@ -56,23 +56,14 @@ class PlacementTables {
     return end + gap <= length_ && (gap == 0 || backgroundAllowed_[end]) && suffix(b + 1, end + gap);
   }
 
-  // From the runs of cells each block colour may cover, counted from the end of the line.
+  // A span fits where the run of cells its colour may cover, counted towards the end, is long enough.
   void buildSpans(const Line& line) {
     std::vector<int> run(length_ + 1);
     for (int b = 0; b < n_; ++b) {
       const ColorIndex color = clues_.color[b];
-      if (b == 0 || std::find(clues_.color, clues_.color + b, color) == clues_.color + b) {
-        run[length_] = 0;
-        for (int p = length_ - 1; p >= 0; --p)
-          run[p] = line[p] == UnknownColor || line[p] == color ? run[p + 1] + 1 : 0;
-      } else {
-        continue;  // filled below from the first block of this colour
-      }
-      for (int other = b; other < n_; ++other) {
-        if (clues_.color[other] != color) continue;
-        for (int s = 0; s + clues_.length[other] <= length_; ++s)
-          spanFits_[other * row_ + s] = run[s] >= clues_.length[other];
-      }
+      run[length_] = 0;
+      for (int p = length_ - 1; p >= 0; --p) run[p] = line[p] == UnknownColor || line[p] == color ? run[p + 1] + 1 : 0;
+      for (int s = 0; s + clues_.length[b] <= length_; ++s) spanFits_[b * row_ + s] = run[s] >= clues_.length[b];
     }
   }
 
