@@ -7,22 +7,7 @@
 #include <vector>
 
 #include "formats/parameter_file.h"
-
-namespace {
-
-std::unique_ptr<qz::PuzzleModel> puzzleOf(const std::vector<std::string>& rows) {
-  auto model = std::make_unique<qz::PuzzleModel>();
-  model->loadDefaultPalette(qz::PuzzleType::Colour);
-  model->width = std::int8_t(rows[0].size());
-  model->height = std::int8_t(rows.size());
-  for (int y = 0; y < model->height; ++y)
-    for (int x = 0; x < model->width; ++x)
-      model->picture[x][y] = rows[y][x] == '.' ? qz::BackgroundColor : qz::ColorIndex(2 + rows[y][x] - 'a');
-  model->deriveCluesFromPicture();
-  return model;
-}
-
-}  // namespace
+#include "tests/solver/puzzle_fixture.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -39,10 +24,10 @@ int main(int argc, char** argv) {
   };
   int written = 0;
   for (const auto& picture : pictures) {
-    const auto model = puzzleOf(picture);
+    const auto model = qz::test::puzzleOfPicture(picture);
     written += qz::writeParameterFile(folder + "/seed" + std::to_string(written) + ".qzp", *model);
   }
-  auto odd = puzzleOf({"a.a", ".a.", "a.a"});
+  auto odd = qz::test::puzzleOfPicture({"a.a", ".a.", "a.a"});
   odd->rowClueCount[1] = -1;
   odd->columnClueLength[0][0] = 9;
   written += qz::writeParameterFile(folder + "/seed_odd.qzp", *odd);

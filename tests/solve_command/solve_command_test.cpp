@@ -6,6 +6,7 @@
 
 #include "cli_runner.h"
 #include "formats/parameter_file.h"
+#include "tests/solver/puzzle_fixture.h"
 
 namespace qz {
 namespace {
@@ -14,16 +15,8 @@ using test::runCli;
 
 // Writes the puzzle of a picture ('.' background, 'a'.. colours) as a parameter file.
 std::string writePuzzle(const std::string& name, const std::vector<std::string>& rows) {
-  auto model = std::make_unique<PuzzleModel>();
-  model->loadDefaultPalette(PuzzleType::Colour);
-  model->width = std::int8_t(rows[0].size());
-  model->height = std::int8_t(rows.size());
-  for (int y = 0; y < model->height; ++y)
-    for (int x = 0; x < model->width; ++x)
-      model->picture[x][y] = rows[y][x] == '.' ? BackgroundColor : ColorIndex(2 + rows[y][x] - 'a');
-  model->deriveCluesFromPicture();
   const std::string path = testing::TempDir() + name;
-  EXPECT_TRUE(writeParameterFile(path, *model));
+  EXPECT_TRUE(writeParameterFile(path, *test::puzzleOfPicture(rows)));
   return path;
 }
 

@@ -23,16 +23,16 @@ constexpr const char* SolveHelp =
     "\n"
     "Exit status: 0 solved completely, 1 cells left undecided, 2 the file cannot be read or is refused.\n";
 
+// The text after the last dot of the file name, compared as Open compares it: case-sensitively.
 std::string extensionOf(const std::string& path) {
   const auto dot = path.find_last_of('.');
   const auto slash = path.find_last_of('/');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
-  std::string extension = path.substr(dot + 1);
-  for (char& c : extension) c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return extension;
+  return path.substr(dot + 1);
 }
 
-// Loads a puzzle file into the model by its extension, as Open does. Returns the error text on failure.
+// Loads a puzzle file into the model by its extension, as Open does (qzc and qze join here once their
+// readers exist). Returns the error text on failure.
 std::optional<std::string> loadPuzzle(const std::string& path, PuzzleModel& model) {
   if (extensionOf(path) != "qzp") return "Unknown file extension";
   if (!readParameterFile(path, model)) return "Can not load file";
