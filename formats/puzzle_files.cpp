@@ -4,15 +4,7 @@
 #include "formats/color_file.h"
 #include "formats/compact_file.h"
 #include "formats/draft_file.h"
-
-// The parameter file's reader and writer come with the solver's part of the core; until they are
-// part of this build, qzp files are reported as unavailable instead of being handled.
-#if __has_include("formats/parameter_file.h")
 #include "formats/parameter_file.h"
-#define QZ_HAS_PARAMETER_FILE 1
-#else
-#define QZ_HAS_PARAMETER_FILE 0
-#endif
 
 namespace qz {
 
@@ -41,8 +33,6 @@ std::optional<PuzzleFormat> formatOfPath(const std::string& path) {
   return std::nullopt;
 }
 
-bool isFormatAvailable(PuzzleFormat format) { return format != PuzzleFormat::Parameter || QZ_HAS_PARAMETER_FILE; }
-
 bool readPuzzleFile(const std::string& path, PuzzleFormat format, PuzzleModel& model) {
   switch (format) {
     case PuzzleFormat::Color:
@@ -52,13 +42,9 @@ bool readPuzzleFile(const std::string& path, PuzzleFormat format, PuzzleModel& m
       return read;
     }
     case PuzzleFormat::Parameter:
-#if QZ_HAS_PARAMETER_FILE
       if (!readParameterFile(path, model)) return false;
       model.fitClueAreaToClues();
       return true;
-#else
-      return false;
-#endif
     case PuzzleFormat::Draft:
       return readDraftFile(path, model);
     case PuzzleFormat::Bitmap:
@@ -74,11 +60,7 @@ bool writePuzzleFile(const std::string& path, PuzzleFormat format, const PuzzleM
     case PuzzleFormat::Compact:
       return writeCompactFile(path, model);
     case PuzzleFormat::Parameter:
-#if QZ_HAS_PARAMETER_FILE
       return writeParameterFile(path, model);
-#else
-      return false;
-#endif
     case PuzzleFormat::Draft:
       return writeDraftFile(path, model);
     case PuzzleFormat::Bitmap:

@@ -15,9 +15,6 @@ enum class PuzzleFormat { Color, Compact, Parameter, Draft, Bitmap };
 // ("qzc", "qze", "qzp", "drf", "bmp"); nothing for any other name, "X.QZE" included.
 std::optional<PuzzleFormat> formatOfPath(const std::string& path);
 
-// False when this build has no reader and writer for the format.
-bool isFormatAvailable(PuzzleFormat format);
-
 // Reads the file and completes the model as Open and Open draft do: clues derived from the picture
 // for a colour or compact file, the ClueArea fitted to the clue lists for a parameter file, nothing
 // more for a draft. False, with the model unchanged, when the file cannot be read or is refused.

@@ -8,10 +8,7 @@
 #include "formats/draft_file.h"
 #include "tools/qz_cli/commands.h"
 
-#if __has_include("formats/parameter_file.h")
 #include "formats/parameter_file.h"
-#define QZ_HAS_PARAMETER_FILE 1
-#endif
 
 namespace qz {
 namespace {
@@ -91,7 +88,6 @@ TEST_F(Convert, DraftToPictureKeepsThePictureAsItStands) {
   EXPECT_EQ(read.picture[1][1], 3);
 }
 
-#if QZ_HAS_PARAMETER_FILE
 TEST_F(Convert, DraftToParameterFileCollectsTheTypedCluesAfterValidation) {
   PuzzleModel written = pictureModel({"11", "11"});
   written.clueAreaHeight = 2;
@@ -130,15 +126,6 @@ TEST_F(Convert, BitmapToParameterFileAndBack) {
   EXPECT_EQ(read.rowClueLength[1][0], 2);
   ASSERT_EQ(convert({path("out.qzp"), path("back.drf")}), 0) << errors;
 }
-#else
-TEST_F(Convert, ParameterFilesAreRefusedWhileThisBuildHasNoReaderForThem) {
-  writeBitmap("in.bmp");
-  placeOldOut("out.qzp");
-  EXPECT_EQ(convert({path("in.bmp"), path("out.qzp")}), 2);
-  EXPECT_NE(errors.find("no reader and writer"), std::string::npos) << errors;
-  EXPECT_EQ(contentOf(path("out.qzp")), oldContent);
-}
-#endif
 
 struct RefusalCase {
   const char* name;

@@ -56,10 +56,6 @@ std::optional<PuzzleFormat> formatFor(const std::string& path, bool writing, std
     error = "Unknown file extension: " + path + (writing ? " (qzc, qze, qzp or drf)" : " (qzc, qze, qzp, drf or bmp)");
     return std::nullopt;
   }
-  if (!isFormatAvailable(*format)) {
-    error = "this build of qz-cli has no reader and writer for " + path;
-    return std::nullopt;
-  }
   return format;
 }
 

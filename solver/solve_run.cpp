@@ -1,0 +1,84 @@
+// The solve's state machine.
+#include "solver/solve_run.h"
+
+#include <thread>
+
+namespace qz {
+
+void SolveRun::start() {
+  // The worker acts only once it sees solveFinished cleared; the release orders the state before it.
+  state_.store(Preparing, std::memory_order_relaxed);
+  solveStarted_.store(1, std::memory_order_release);
+  solveFinished_.store(0, std::memory_order_release);
+}
+
+void SolveRun::requestStop() {
+  stopRequested_.store(1, std::memory_order_relaxed);
+  solver_.stopFlag.store(1, std::memory_order_relaxed);
+}
+
+bool SolveRun::step() {
+  if (!solveStarted() || solveFinished()) return false;
+  switch (state()) {
+    case Preparing:
+      startTime_ = std::chrono::steady_clock::now();
+      solver_.prepare();
+      stopRequested_.store(0, std::memory_order_relaxed);
+      sweepChanged_ = true;
+      state_.store(SweepingColumns, std::memory_order_relaxed);
+      break;
+    case SweepingColumns:
+      sweepState(SweepingRows);
+      break;
+    case SweepingRows:
+      sweepState(SweepingColumns);
+      break;
+    case Finishing:
+      finish();
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+// States 1 and 2 do the same work and alternate; two sweeps in a row that find nothing end the solve.
+void SolveRun::sweepState(int next) {
+  const bool changed = solver_.sweep();
+  int following = next;
+  if (changed) {
+    sweepChanged_ = true;
+  } else {
+    if (!sweepChanged_) following = Finishing;
+    sweepChanged_ = false;
+  }
+  if (stopRequested_.load(std::memory_order_relaxed)) following = Finishing;
+  state_.store(following, std::memory_order_relaxed);
+}
+
+void SolveRun::finish() {
+  solvedCompletely_.store(solver_.isComplete() && solver_.gridMatchesClues() ? 1 : 0, std::memory_order_relaxed);
+  solver_.releaseWork();
+  stopRequested_.store(0, std::memory_order_relaxed);
+  const auto elapsed = std::chrono::steady_clock::now() - startTime_;
+  elapsedMs_.store(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(),
+                   std::memory_order_relaxed);
+  state_.store(Idle, std::memory_order_relaxed);
+  // Publishes the results and the finished grid.
+  solveFinished_.store(1, std::memory_order_release);
+}
+
+void SolveRun::runToEnd() {
+  while (step()) {
+  }
+}
+
+void SolveRun::serve() {
+  for (;;) {
+    if (state() == Idle && quitRequested_.load(std::memory_order_relaxed)) return;
+    // Sleeping instead of spinning while idle costs a millisecond at the start of a solve.
+    if (!step()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+}  // namespace qz

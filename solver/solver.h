@@ -1,0 +1,110 @@
+// The solving engine: its own copy of the clues, the grid it fills in and the work of one solve.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "model/puzzle_model.h"
+#include "solver/line.h"
+
+namespace qz {
+
+// The lines of one direction: the columns (cells contiguous in the grid) or the rows (strided).
+struct LineFamily {
+  bool isColumn = true;
+  int lineCount = 0;
+  int lineLength = 0;
+  std::vector<std::int8_t> clueCount;
+  std::vector<std::vector<std::int8_t>> clueLength;
+  std::vector<std::vector<ColorIndex>> clueColor;
+  std::vector<std::vector<int>> minEnd;
+  // Nonzero: every cell of the line is decided; every step skips the line.
+  std::vector<std::uint8_t> lineDone;
+  // Nonzero: the clues fit the line and every block has a positive length and a drawing colour.
+  // Unvalidated files can hold anything; the steps never look at a line that is not workable.
+  std::vector<std::uint8_t> workable;
+  // Steps that found nothing in the line since its cells last changed. A step sees only the line's
+  // cells and clues, so it would find nothing again and is skipped.
+  std::vector<std::uint8_t> quietSteps;
+
+  LineClues clues(int line) const;
+};
+
+struct LineOrderEntry {
+  std::int8_t lineIndex = 0;
+  bool isColumn = true;
+  double estimate = 0;
+};
+
+class Solver {
+ public:
+  Solver() { rows.isColumn = false; }
+
+  // Copies the model's clue lists and sizes and creates an all-undecided grid. Sizes outside 1..127
+  // give an empty family. REQUIRES: no solve is running.
+  void setUp(const PuzzleModel& model);
+
+  // The cell at column x, row y; safe from any thread while a solve runs. REQUIRES: x < columnCount,
+  // y < rowCount.
+  ColorIndex cell(int x, int y) const { return grid_[x * rowCount + y].load(std::memory_order_relaxed); }
+  bool isComplete() const;
+  // Every line of the grid holds exactly its blocks. A complete grid can still contradict clues that
+  // the steps do not check (a damaged file, a puzzle without solution); such a grid is no solution.
+  // REQUIRES: called before `releaseWork`.
+  bool gridMatchesClues() const;
+
+  // Preparation: first strokes and deduction to a fixed point, then the line order.
+  void prepare();
+  // One run of the enumeration over the ordered lines, until a full pass finds nothing new. Returns
+  // whether any line gained cells; false also when stopped or already solved by deduction.
+  bool sweep();
+  // Frees everything but the grid.
+  void releaseWork();
+  void releaseGrid();
+  void release();
+
+  // The steps, exposed for the tests and the progress display.
+  void buildMinEndTables();
+  void computeLineOrder();
+  void firstStrokes();
+  bool overlapStep(LineFamily& family);
+  bool gapStep(LineFamily& family);
+  bool countStep(LineFamily& family);
+  bool leadingEdgeStep(LineFamily& family);
+  bool trailingEdgeStep(LineFamily& family);
+  bool columnPass();
+  bool rowPass();
+  void deduceToFixpoint();
+  // Complete line reasoning on one line, then deduction when it wrote a cell. Returns whether it wrote
+  // a cell, or true at once when a stop was asked.
+  bool enumerateLine(LineFamily& family, int line);
+
+  std::int8_t columnCount = 0;
+  std::int8_t rowCount = 0;
+  LineFamily columns;
+  LineFamily rows;
+  // Written by another thread (Solve > Stop); polled before every line of the enumeration.
+  std::atomic<int> stopFlag{0};
+  bool solvedByDeduction = false;
+  // The line the enumeration works on, read by the progress display.
+  std::atomic<int> currentLine{0};
+  std::vector<LineOrderEntry> lineOrder;
+
+ private:
+  enum Step : std::uint8_t { Overlap = 1, Gap = 2, Count = 4, LeadingEdge = 8, TrailingEdge = 16, Enumerate = 32 };
+
+  template <typename LineStep>
+  bool runStep(LineFamily& family, Step step, LineStep lineStep);
+  bool familyPass(LineFamily& family);
+  Line loadLine(const LineFamily& family, int line) const;
+  // Writes back the cells of `cells` that differ from the grid; returns whether there were any.
+  bool storeLine(LineFamily& family, int line, const Line& cells);
+  LineFamily& crossing(const LineFamily& family) { return family.isColumn ? rows : columns; }
+
+  // The cells, stored by columns; each is read by the display while the solve writes it.
+  std::unique_ptr<std::atomic<ColorIndex>[]> grid_;
+};
+
+}  // namespace qz

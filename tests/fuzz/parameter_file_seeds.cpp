@@ -1,0 +1,35 @@
+// Writes the parameter-file fuzzer's seeds into the folder given: a few small puzzles of our own.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "formats/parameter_file.h"
+#include "tests/solver/puzzle_fixture.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+    return 2;
+  }
+  const std::string folder = argv[1];
+  ::mkdir(folder.c_str(), 0755);
+  const std::vector<std::vector<std::string>> pictures = {
+      {"aaa", "a.a", "aaa"},
+      {"..aa..", ".abba.", "abccba", ".abba.", "..aa.."},
+      {"a.a.a", ".a.a.", "a.a.a"},
+      {"ab", "ba"},
+  };
+  int written = 0;
+  for (const auto& picture : pictures) {
+    const auto model = qz::test::puzzleOfPicture(picture);
+    written += qz::writeParameterFile(folder + "/seed" + std::to_string(written) + ".qzp", *model);
+  }
+  auto odd = qz::test::puzzleOfPicture({"a.a", ".a.", "a.a"});
+  odd->rowClueCount[1] = -1;
+  odd->columnClueLength[0][0] = 9;
+  written += qz::writeParameterFile(folder + "/seed_odd.qzp", *odd);
+  return written == int(pictures.size()) + 1 ? 0 : 1;
+}

@@ -1,0 +1,21 @@
+// Runs the built qz-cli and collects what it printed and its exit status.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qz::test {
+
+struct CliResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+  std::vector<std::string> outLines() const;
+};
+
+CliResult runCli(const std::vector<std::string>& arguments);
+
+// The repository's root: QZ_SOURCE_DIR from the test environment, else the one built from.
+std::string sourceDir();
+
+}  // namespace qz::test

@@ -1,0 +1,116 @@
+// qz-cli solve: its output format, outcomes and refusals.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+
+#include "cli_runner.h"
+#include "formats/color_file.h"
+#include "formats/compact_file.h"
+#include "formats/parameter_file.h"
+#include "tests/solver/puzzle_fixture.h"
+
+namespace qz {
+namespace {
+
+using test::runCli;
+
+// Writes the puzzle of a picture ('.' background, 'a'.. colours) as a parameter file.
+std::string writePuzzle(const std::string& name, const std::vector<std::string>& rows) {
+  const std::string path = testing::TempDir() + name;
+  EXPECT_TRUE(writeParameterFile(path, *test::puzzleOfPicture(rows)));
+  return path;
+}
+
+void expectFirstLine(const test::CliResult& result, const std::string& outcome) {
+  ASSERT_FALSE(result.outLines().empty());
+  EXPECT_TRUE(std::regex_match(result.outLines()[0], std::regex(outcome + " [0-9]+ ms"))) << result.outLines()[0];
+}
+
+TEST(SolveCommand, SamplePuzzleComesOutSolved) {
+  const auto result = runCli({"solve", test::sourceDir() + "/tools/samples/duck.qzp"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  expectFirstLine(result, "solved");
+  const std::vector<std::string> duck = {
+      ".....aaaa......", "....aaaaaa.....", "....aaacaa.....", "....aaaaaabb...", "....aaaaaabbb..",
+      ".....aaaa......", "......aa.......", "..a..aaaaa.....", "..aaaaaaaaaa...", "..aaaaaaaaaaa..",
+      "...aaaaaaaaaa..", "....aaaaaaaa...", ".dddddddddddd..", "ddddddddddddddd", "..ddd..ddd..dd.",
+  };
+  auto lines = result.outLines();
+  ASSERT_FALSE(lines.empty());
+  lines.erase(lines.begin());
+  EXPECT_EQ(lines, duck);
+}
+
+TEST(SolveCommand, TwoSolutionsComeOutIncomplete) {
+  const auto result = runCli({"solve", writePuzzle("two_solutions.qzp", {"a.", ".a"})});
+  EXPECT_EQ(result.status, 1);
+  expectFirstLine(result, "incomplete");
+  EXPECT_EQ(result.outLines(), (std::vector<std::string>{result.outLines()[0], "??", "??"}));
+}
+
+TEST(SolveCommand, PictureFilesAreSolvedFromTheCluesOfTheirPicture) {
+  const std::vector<std::string> picture = {"ab.", ".bb", "aab"};
+  const auto model = test::puzzleOfPicture(picture);
+  const std::string colorPath = testing::TempDir() + "picture.qzc";
+  const std::string compactPath = testing::TempDir() + "picture.qze";
+  ASSERT_TRUE(writeColorFile(colorPath, *model));
+  ASSERT_TRUE(writeCompactFile(compactPath, *model));
+
+  const auto color = runCli({"solve", colorPath});
+  EXPECT_EQ(color.status, 0) << color.err;
+  EXPECT_EQ(color.outLines(), (std::vector<std::string>{color.outLines()[0], "ab.", ".bb", "aab"}));
+  // The compact file keeps only filled or not: every colour comes back as the first one.
+  const auto compact = runCli({"solve", compactPath});
+  EXPECT_EQ(compact.status, 0) << compact.err;
+  EXPECT_EQ(compact.outLines(), (std::vector<std::string>{compact.outLines()[0], "aa.", ".aa", "aaa"}));
+}
+
+TEST(SolveCommand, HelpExplainsTheCommand) {
+  const auto result = runCli({"solve", "--help"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(result.out.find("qz-cli solve FILE"), std::string::npos);
+  EXPECT_NE(result.out.find("Exit status"), std::string::npos);
+}
+
+struct Refusal {
+  const char* name;
+  std::vector<std::string> (*arguments)();
+  const char* message;
+};
+
+const Refusal kRefusals[] = {
+    {"MissingFile", [] { return std::vector<std::string>{"solve", testing::TempDir() + "absent.qzp"}; },
+     "Can not load file"},
+    {"UnknownExtension", [] { return std::vector<std::string>{"solve", testing::TempDir() + "puzzle.txt"}; },
+     "Unknown file extension"},
+    {"DamagedFile",
+     [] {
+       const std::string path = testing::TempDir() + "damaged.qzp";
+       FILE* file = std::fopen(path.c_str(), "wb");
+       std::fputs("\x05\x05 too short", file);
+       std::fclose(file);
+       return std::vector<std::string>{"solve", path};
+     },
+     "Can not load file"},
+    // Column 2 and row 1 are empty; the column is reported, as Solve > Start does.
+    {"LineWithoutClues",
+     [] { return std::vector<std::string>{"solve", writePuzzle("empty_line.qzp", {"a.a", "...", "a.a"})}; },
+     "В столбце 2 отсутствуют параметры!"},
+    {"NoFile", [] { return std::vector<std::string>{"solve"}; }, "Usage: qz-cli solve FILE"},
+};
+
+class SolveCommandRefuses : public testing::TestWithParam<Refusal> {};
+
+TEST_P(SolveCommandRefuses, WithAMessageAndStatusTwo) {
+  const auto result = runCli(GetParam().arguments());
+  EXPECT_EQ(result.status, 2);
+  EXPECT_TRUE(result.out.empty()) << result.out;
+  EXPECT_NE(result.err.find(GetParam().message), std::string::npos) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SolveCommandRefuses, testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace qz

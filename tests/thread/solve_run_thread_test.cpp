@@ -1,0 +1,96 @@
+// The solve on a worker thread while another thread watches the grid and asks it to stop, as the
+// window does. Built with ThreadSanitizer by ./qz test.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "model/puzzle_model.h"
+#include "solver/solve_run.h"
+#include "solver/solver.h"
+
+namespace qz {
+namespace {
+
+// A sparse random picture: many solutions, so the sweeps have long work to do.
+std::unique_ptr<PuzzleModel> randomPuzzle(int size, double density, unsigned seed) {
+  auto model = std::make_unique<PuzzleModel>();
+  model->width = std::int8_t(size);
+  model->height = std::int8_t(size);
+  std::mt19937 random(seed);
+  std::bernoulli_distribution filled(density);
+  for (int x = 0; x < size; ++x)
+    for (int y = 0; y < size; ++y) model->picture[x][y] = filled(random) ? 2 : BackgroundColor;
+  // Every line needs a clue: fill the diagonal.
+  for (int i = 0; i < size; ++i) model->picture[i][i] = 2;
+  model->deriveCluesFromPicture();
+  return model;
+}
+
+std::vector<ColorIndex> copyGrid(const Solver& solver, int size) {
+  std::vector<ColorIndex> cells;
+  for (int x = 0; x < size; ++x)
+    for (int y = 0; y < size; ++y) cells.push_back(solver.cell(x, y));
+  return cells;
+}
+
+class WorkerThread : public testing::Test {
+ protected:
+  WorkerThread() : run(solver), worker([this] { run.serve(); }) {}
+  ~WorkerThread() override {
+    run.requestStop();
+    run.requestQuit();
+    worker.join();
+  }
+
+  void waitForFinish() {
+    while (!run.solveFinished()) std::this_thread::yield();
+  }
+
+  Solver solver;
+  SolveRun run;
+  std::thread worker;
+};
+
+TEST_F(WorkerThread, DisplayCopiesTheGridWhileTheSolveRunsAndStops) {
+  constexpr int size = 60;
+  const auto model = randomPuzzle(size, 0.3, 7);
+  solver.setUp(*model);
+  run.start();
+  std::vector<std::vector<ColorIndex>> copies;
+  int lastLine = 0;
+  for (int tick = 0; tick < 50 && !run.solveFinished(); ++tick) {
+    copies.push_back(copyGrid(solver, size));
+    lastLine = solver.currentLine.load(std::memory_order_relaxed);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  run.requestStop();
+  waitForFinish();
+  EXPECT_GE(lastLine, 0);
+  EXPECT_LT(lastLine, size);
+  const std::vector<ColorIndex> final = copyGrid(solver, size);
+  // Cells are decided once: whatever a copy saw decided is in the final grid.
+  for (const auto& copy : copies)
+    for (size_t i = 0; i < copy.size(); ++i)
+      if (copy[i] != UnknownColor) ASSERT_EQ(copy[i], final[i]) << "cell " << i;
+  EXPECT_EQ(run.state(), SolveRun::Idle);
+}
+
+TEST_F(WorkerThread, RunsOneSolveAfterAnother) {
+  for (unsigned seed = 1; seed <= 3; ++seed) {
+    const auto model = randomPuzzle(20, 0.6, seed);
+    solver.setUp(*model);
+    run.start();
+    waitForFinish();
+    // Dense pictures of this size come out whole by line reasoning with these seeds.
+    EXPECT_TRUE(run.solvedCompletely()) << "seed " << seed;
+    for (int x = 0; x < 20; ++x)
+      for (int y = 0; y < 20; ++y)
+        if (run.solvedCompletely()) ASSERT_EQ(solver.cell(x, y), model->picture[x][y]);
+  }
+}
+
+}  // namespace
+}  // namespace qz
