@@ -54,36 +54,29 @@ Point cursorBoardPosition(const MainFrame& frame) {
   return {(caw - depth) * frame.cellWidth, (cah + 1 + line) * frame.cellHeight};
 }
 
+// The view's offset along one axis moves back to show `edge`, or forward so that `edge` is the
+// last board coordinate shown over `extent` pixels; the scroll bar follows a changed offset.
+void scrollBackTo(std::int32_t& offset, int edge, ScrollBar& bar) {
+  if (edge >= offset) return;
+  offset = std::max(0, edge);
+  bar.setPos(offset);
+}
+void scrollForwardTo(std::int32_t& offset, int edge, int extent, ScrollBar& bar) {
+  if (edge <= offset + extent) return;
+  offset = std::max(0, edge - extent);
+  bar.setPos(offset);
+}
+
 // Scrolls in the arrow's direction just far enough to show the cursor cell with one cell of margin.
 void scrollCursorIntoView(MainFrame& frame, int key) {
   const Point c = cursorBoardPosition(frame);
   const Rect visible = frame.visibleBoardRect();
   const int cw = frame.cellWidth, ch = frame.cellHeight;
   switch (key) {
-    case VK_LEFT:
-      if (c.x - cw < frame.scrollX) {
-        frame.scrollX = std::max(0, c.x - cw);
-        frame.hScrollBar.setPos(frame.scrollX);
-      }
-      break;
-    case VK_RIGHT:
-      if (c.x + 2 * cw > frame.scrollX + visible.width()) {
-        frame.scrollX = std::max(0, c.x + 2 * cw - visible.width());
-        frame.hScrollBar.setPos(frame.scrollX);
-      }
-      break;
-    case VK_UP:
-      if (c.y - ch < frame.scrollY) {
-        frame.scrollY = std::max(0, c.y - ch);
-        frame.vScrollBar.setPos(frame.scrollY);
-      }
-      break;
-    case VK_DOWN:
-      if (c.y + 2 * ch > frame.scrollY + visible.height()) {
-        frame.scrollY = std::max(0, c.y + 2 * ch - visible.height());
-        frame.vScrollBar.setPos(frame.scrollY);
-      }
-      break;
+    case VK_LEFT: scrollBackTo(frame.scrollX, c.x - cw, frame.hScrollBar); break;
+    case VK_RIGHT: scrollForwardTo(frame.scrollX, c.x + 2 * cw, visible.width(), frame.hScrollBar); break;
+    case VK_UP: scrollBackTo(frame.scrollY, c.y - ch, frame.vScrollBar); break;
+    case VK_DOWN: scrollForwardTo(frame.scrollY, c.y + 2 * ch, visible.height(), frame.vScrollBar); break;
     default: break;
   }
 }
