@@ -1,13 +1,66 @@
-// The Edit menu: Start, Stop, Clean work area and Clean parameters.
+// The Edit menu: Start, Stop, Clean work area and Clean parameters, and the check of the typed
+// clue numbers that Stop runs.
 #include "app/main_frame.h"
+#include "dialogs/condition_dialog.h"
+#include "platform/modal_ui.h"
 
 namespace qz {
 
 using namespace platform;
 
-void MainFrame::onEditStart() {}
-void MainFrame::onEditStop() {}
-void MainFrame::onCleanWorkArea() {}
-void MainFrame::onCleanParameters() {}
+namespace {
+
+bool pictureHasUnknownCell(const PuzzleModel& model) {
+  for (int x = 0; x < model.width; ++x)
+    for (int y = 0; y < model.height; ++y)
+      if (model.picture[x][y] == UnknownColor) return true;
+  return false;
+}
+
+}  // namespace
+
+int MainFrame::validateClueArea() {
+  std::optional<ClueError> error = model.findClueError();
+  if (!error) return 1;
+  modalUi().messageBox(this, clueErrorText(*error), "Ошибки в оцифровке", MessageIcon::Error);
+  return 0;
+}
+
+void MainFrame::onEditStart() {
+  if (!hasPuzzle || editing) return;
+  model.copyCluesToClueArea();
+  enterEditing("Шедевр");
+}
+
+void MainFrame::onEditStop() {
+  if (!editing) return;
+  ConditionDialog dialog(this);
+  // Closed with Esc or its close box the dialog has chosen nothing: editing simply goes on.
+  if (dialog.doModal() != IDOK) return;
+  if (dialog.choice == ConditionDialog::Clues) {
+    if (!validateClueArea()) return;
+    model.collectCluesFromClueArea();
+  } else {
+    // A picture with unknown cells has no clues to give; the user paints on.
+    if (pictureHasUnknownCell(model)) return;
+    model.deriveCluesFromPicture();
+  }
+  model.fitClueAreaToClues();
+  showToolWindows(false);
+  enterDisplay();
+}
+
+void MainFrame::onCleanWorkArea() {
+  model.cleanWorkArea(editing != 0);
+  redrawCells();
+  invalidate(visibleBoardRect());
+}
+
+void MainFrame::onCleanParameters() {
+  if (!editing) return;
+  model.cleanParameters();
+  redrawEditView();
+  invalidate(visibleBoardRect());
+}
 
 }  // namespace qz

@@ -118,6 +118,12 @@ class MainFrame : public platform::FrameWindow {
   // Repaints the Palette and Tools windows after a change made on the board.
   void invalidateToolWindows();
 
+  // Editing: single-cell redraws into the back buffer, each the same pixels the full redraw gives.
+  void drawPictureCell(int column, int row);
+  void drawCursorClueCell();
+  // Shows the first error of the typed clue numbers in a message box; 1 when there is none.
+  int validateClueArea();
+
  protected:
   bool handleMessage(platform::Message& m) override;
 
