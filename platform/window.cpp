@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <cstring>
 
 #include "platform/application.h"
 #include "platform/qt_host.h"
@@ -87,11 +88,31 @@ class FrameWidget : public QWidget {
 
 }  // namespace
 
+namespace {
+
+// The letter a key of the main block stands for, from its place on a PC keyboard (X keycodes, which
+// are evdev codes plus 8): 0 for any other key. A letter key keeps its letter code whatever
+// layout is active, so a Cyrillic layout still picks colours with Q, W, E and the rest.
+int letterAtKeyPosition(quint32 scanCode) {
+  static constexpr const char* Rows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
+  static constexpr quint32 RowStarts[] = {24, 38, 52};
+  for (int row = 0; row < 3; ++row) {
+    const quint32 length = quint32(std::strlen(Rows[row]));
+    if (scanCode >= RowStarts[row] && scanCode < RowStarts[row] + length) return Rows[row][scanCode - RowStarts[row]];
+  }
+  return 0;
+}
+
+}  // namespace
+
 int virtualKeyOf(const QKeyEvent& e) {
   int key = e.key();
   if (key >= Qt::Key_0 && key <= Qt::Key_9)
     return (e.modifiers() & Qt::KeypadModifier) ? VK_NUMPAD0 + (key - Qt::Key_0) : '0' + (key - Qt::Key_0);
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
+  // A letter of another alphabet: the Latin letter of the same key.
+  if (const QString text = e.text(); text.size() == 1 && text[0].isLetter())
+    if (int letter = letterAtKeyPosition(e.nativeScanCode())) return letter;
   switch (key) {
     case Qt::Key_Backspace: return VK_BACK;
     case Qt::Key_Tab:
