@@ -10,7 +10,6 @@ using namespace platform;
 
 namespace {
 
-constexpr Color Grey = rgb(192, 192, 192);
 constexpr Color GrooveDark = rgb(10, 10, 10);
 constexpr Color GrooveLight = rgb(250, 250, 250);
 constexpr int StatusHintHold = 2;
@@ -29,11 +28,11 @@ char PanelWindow::slotLetter(int slot) const {
 }
 
 void PanelWindow::paintPalette() {
-  backBuffer.fill(Grey);
+  backBuffer.fill(ToolWindowGrey);
   for (int t = 0; t < SlotCount; ++t) {
     if (t == selectedSlot) {
       Rect r = slotRect(t);
-      backBuffer.rectangle({r.left - 2, r.top - 2, r.right + 2, r.bottom + 2}, rgb(0, 0, 0), Grey);
+      backBuffer.rectangle({r.left - 2, r.top - 2, r.right + 2, r.bottom + 2}, rgb(0, 0, 0), ToolWindowGrey);
     }
     drawSlot(t);
   }
@@ -56,7 +55,7 @@ void PanelWindow::paintPalette() {
 void PanelWindow::drawSlot(int t) {
   const Rect r = slotRect(t);
   const Color color = owner_->model.palette[t + FirstDrawingColor];
-  const Color face = color != 0 ? color : Grey;
+  const Color face = color != 0 ? color : ToolWindowGrey;
   sunkenBox(r.left, r.top, r.right, r.bottom, face);
   const char letter = color != 0 ? slotLetter(t) : '?';
   if (letter == 0) return;

@@ -15,8 +15,6 @@ using namespace platform;
 
 namespace {
 
-constexpr Color Grey = rgb(192, 192, 192);
-
 // Settings controls, client pixels, right and bottom exclusive.
 constexpr Rect EditRects[4] = {{10, 24, 26, 40}, {10, 49, 26, 65}, {10, 94, 26, 110}, {10, 119, 26, 135}};
 constexpr Rect ApplyButtonRect{86, 10, 105, 147};
@@ -47,7 +45,7 @@ void PanelWindow::createPanel(int x, int y, MainFrame& owner) {
   showPanel(ShowCommand::Hide);
 
   backBuffer.resize(ClientWidth, ClientHeight);
-  backBuffer.fill(Grey);
+  backBuffer.fill(ToolWindowGrey);
   backBuffer.selectFont(panelFont);
   charHeight = backBuffer.textMetrics().height;
   for (int i = 0; i < 26; ++i) letterWidths[i] = backBuffer.charWidth(U'A' + i);

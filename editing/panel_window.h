@@ -16,6 +16,9 @@ namespace qz {
 
 class MainFrame;
 
+// The grey of the tool windows' faces, RGB (192, 192, 192), also the face of an empty slot.
+constexpr platform::Color ToolWindowGrey = 0xC0C0C0;
+
 class PanelWindow : public platform::ToolWindow {
  public:
   static constexpr int ClientWidth = 105;

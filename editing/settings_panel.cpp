@@ -12,7 +12,6 @@ using namespace platform;
 
 namespace {
 
-constexpr Color Grey = rgb(192, 192, 192);
 constexpr Color Dark = rgb(10, 10, 10);
 constexpr Color Light = rgb(250, 250, 250);
 constexpr Color Shadow = rgb(138, 138, 138);
@@ -57,7 +56,7 @@ int leadingNumber(const std::string& text) {
 }
 
 void PanelWindow::paintSettings() {
-  backBuffer.fill(Grey);
+  backBuffer.fill(ToolWindowGrey);
   backBuffer.setTextColor(rgb(0, 0, 0));
   drawGroupFrame(5, 10, 84, 75, 49, "картинка");
   drawGroupFrame(5, 82, 84, 145, 57, "оцифровка");
@@ -79,7 +78,7 @@ void PanelWindow::drawGroupFrame(int l, int t, int r, int b, int captionWidth, c
   verticalLine(c, r - 1, t + 1, b - 1, Dark);
   // The caption sits in a gap of the top edge, centred on it.
   const int gapLeft = l + 8;
-  c.fillRect({gapLeft, t, gapLeft + captionWidth, t + 2}, Grey);
+  c.fillRect({gapLeft, t, gapLeft + captionWidth, t + 2}, ToolWindowGrey);
   c.textOut(gapLeft, t - charHeight / 2, caption);
 }
 

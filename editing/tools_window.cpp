@@ -14,7 +14,6 @@ using namespace platform;
 
 namespace {
 
-constexpr Color Grey = rgb(192, 192, 192);
 constexpr Color White = rgb(255, 255, 255);
 constexpr Color DarkGrey = rgb(92, 92, 92);
 constexpr Color Navy = rgb(0, 0, 128);
@@ -61,7 +60,7 @@ void ToolsWindow::createPanel(int x, int y, MainFrame& owner) {
   owner_ = &owner;
   createTool("Tools", {x, y, x + ClientWidth + 10, y + ClientHeight + 26}, owner);
   backBuffer.resize(ClientWidth, ClientHeight);
-  backBuffer.fill(Grey);
+  backBuffer.fill(ToolWindowGrey);
   for (int i = 0; i < ToolCount; ++i) icons_[i] = resources::loadBitmap(IconIds[i]);
   buttonState.fill(ButtonState::Normal);
   buttonState[int(ToolId::Pencil)] = ButtonState::Pressed;
@@ -89,7 +88,7 @@ Result ToolsWindow::onPaint(const Message& m) {
 }
 
 void ToolsWindow::render() {
-  backBuffer.fill(Grey);
+  backBuffer.fill(ToolWindowGrey);
   followCurrentTool();
   drawFrames();
   for (int i = 0; i < ToolCount; ++i) drawButton(i);

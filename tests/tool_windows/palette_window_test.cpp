@@ -130,6 +130,8 @@ struct ArrowCase {
   int to;  // == from: nothing happens
 };
 
+void PrintTo(const ArrowCase& c, std::ostream* os) { *os << c.name; }
+
 class PaletteArrowTest : public PaletteWindowTest, public testing::WithParamInterface<ArrowCase> {};
 
 TEST_P(PaletteArrowTest, MovesTheHighlightWithinTheGridWithoutWrapping) {

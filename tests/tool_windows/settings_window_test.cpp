@@ -43,6 +43,8 @@ struct RefusalCase {
   const char* message;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
 class SettingsRefusalTest : public SettingsWindowTest, public testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(SettingsRefusalTest, ReportsTheFirstFailedCheckAndChangesNothing) {

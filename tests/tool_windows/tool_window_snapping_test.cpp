@@ -56,6 +56,8 @@ struct ApproachCase {
   int landsAt;
 };
 
+void PrintTo(const ApproachCase& c, std::ostream* os) { *os << c.name; }
+
 class ApproachTest : public ToolWindowSnappingTest, public testing::WithParamInterface<ApproachCase> {};
 
 TEST_P(ApproachTest, TheToolsWindowSnapsToTheBoardsLeftEdgeFromFourteenPixels) {
