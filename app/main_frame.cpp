@@ -1,6 +1,8 @@
 // The main window's construction, event table, creation and destruction, and its timers.
 #include "app/main_frame.h"
 
+#include "editing/panel_window.h"
+#include "editing/tools_window.h"
 #include "platform/application.h"
 #include "resources/command_ids.h"
 #include "resources/resources.h"
@@ -70,6 +72,15 @@ MainFrame::MainFrame() {
   textHeight = metrics.height;
 
   scrollX = scrollY = 0;
+
+  paletteWindow = std::make_unique<PaletteWindow>();
+  settingsWindow = std::make_unique<SettingsWindow>();
+  toolsWindow = std::make_unique<ToolsWindow>();
+  // Hiding the Palette window, the last one made, hides the other two with it.
+  settingsWindow->createPanel(100, 300, *this);
+  toolsWindow->createPanel(300, 100, *this);
+  paletteWindow->createPanel(100, 100, *this);
+
   framesPerSecond = 1;
   editing = 0;
   setTimer(SolveDisplayTimer, 1000);

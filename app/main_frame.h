@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "app/cursor_sprite.h"
@@ -33,6 +34,10 @@ constexpr int StatusBarHeight = 20;
 constexpr platform::Color GridColor = rgb(0, 0, 0);
 constexpr platform::Color PictureBorderColor = rgb(250, 50, 50);
 
+class PaletteWindow;
+class SettingsWindow;
+class ToolsWindow;
+
 class MainFrame : public platform::FrameWindow {
  public:
   // Builds everything in order and creates the window, hidden.
@@ -40,6 +45,11 @@ class MainFrame : public platform::FrameWindow {
   ~MainFrame() override;
 
   PuzzleModel model;
+
+  // The floating tool windows, owned here and shown exactly while editing.
+  std::unique_ptr<PaletteWindow> paletteWindow;
+  std::unique_ptr<SettingsWindow> settingsWindow;
+  std::unique_ptr<ToolsWindow> toolsWindow;
 
   std::int32_t currentTool = 3;  // Pencil
   std::int32_t brushSize = 2;

@@ -95,7 +95,7 @@ platform::Canvas loadBitmap(int id) {
     case NewBitmap: return picture(NewPicture);
     case OpenBitmap: return picture(OpenPicture);
     case SaveAsBitmap: return picture(SaveAsPicture);
-    default: return {};
+    default: return loadToolBitmap(id);
   }
 }
 
