@@ -46,12 +46,14 @@ std::optional<FileDialogResult> chooseFile(MainFrame& frame, bool save, const ch
   return modalUi().chooseFile(&frame, request);
 }
 
-// The file's format when it is one of those the command accepts. The extension is compared
-// case-sensitively, so "X.QZE" is unknown.
-std::optional<PuzzleFormat> acceptedFormat(const std::string& path, std::initializer_list<PuzzleFormat> accepted) {
+// The file's format when it is one of those the command accepts; otherwise "Unknown file
+// extension" and nothing. The extension is compared case-sensitively, so "X.QZE" is unknown.
+std::optional<PuzzleFormat> acceptedFormat(MainFrame& frame, const std::string& path,
+                                           std::initializer_list<PuzzleFormat> accepted) {
   const std::optional<PuzzleFormat> format = formatOfPath(path);
   for (PuzzleFormat f : accepted)
     if (format == f) return format;
+  frame.showCommandMessage(UnknownExtension);
   return std::nullopt;
 }
 
@@ -87,11 +89,8 @@ void MainFrame::onFileOpen() {
   if (!chosen) return;
   showToolWindows(false);
   resetSolver();
-  const std::optional<PuzzleFormat> format = acceptedFormat(chosen->path, PictureFormats);
-  if (!format) {
-    showCommandMessage(UnknownExtension);
-    return;
-  }
+  const std::optional<PuzzleFormat> format = acceptedFormat(*this, chosen->path, PictureFormats);
+  if (!format) return;
   // The reader checks the whole file before it touches the model, so a failure keeps the puzzle.
   if (!readPuzzleFile(chosen->path, *format, model)) {
     showCommandMessage(CanNotLoad);
@@ -109,11 +108,8 @@ void MainFrame::onFileSaveAs() {
   }
   const std::optional<FileDialogResult> chosen = chooseFile(*this, true, "myQZ.qze", SaveFilter);
   if (!chosen) return;
-  const std::optional<PuzzleFormat> format = acceptedFormat(chosen->path, PictureFormats);
-  if (!format) {
-    showCommandMessage(UnknownExtension);
-    return;
-  }
+  const std::optional<PuzzleFormat> format = acceptedFormat(*this, chosen->path, PictureFormats);
+  if (!format) return;
   if (!writePuzzleFile(chosen->path, *format, model)) showCommandMessage(CanNotSave);
 }
 
@@ -123,10 +119,7 @@ void MainFrame::onImportBmp() {
   if (!chosen) return;
   showToolWindows(false);
   resetSolver();
-  if (!acceptedFormat(chosen->path, {PuzzleFormat::Bitmap})) {
-    showCommandMessage(UnknownExtension);
-    return;
-  }
+  if (!acceptedFormat(*this, chosen->path, {PuzzleFormat::Bitmap})) return;
   auto chooseBackground = [this](const std::vector<ColorGroup>& groups, int proposed) -> std::optional<int> {
     BackgroundColorDialog dialog(groups, proposed, this);
     if (dialog.doModal() != IDOK) return std::nullopt;
@@ -143,10 +136,7 @@ void MainFrame::onOpenDraft() {
   const std::optional<FileDialogResult> chosen = chooseFile(*this, false, "draft.drf", DraftFilter);
   if (!chosen) return;
   resetSolver();
-  if (!acceptedFormat(chosen->path, {PuzzleFormat::Draft})) {
-    showCommandMessage(UnknownExtension);
-    return;
-  }
+  if (!acceptedFormat(*this, chosen->path, {PuzzleFormat::Draft})) return;
   if (!readPuzzleFile(chosen->path, PuzzleFormat::Draft, model)) {
     showCommandMessage(CanNotLoad);
     return;
@@ -158,10 +148,7 @@ void MainFrame::onSaveDraftAs() {
   if (!hasPuzzle || !editing) return;
   const std::optional<FileDialogResult> chosen = chooseFile(*this, true, "myDraft.drf", DraftFilter);
   if (!chosen) return;
-  if (!acceptedFormat(chosen->path, {PuzzleFormat::Draft})) {
-    showCommandMessage(UnknownExtension);
-    return;
-  }
+  if (!acceptedFormat(*this, chosen->path, {PuzzleFormat::Draft})) return;
   if (!writePuzzleFile(chosen->path, PuzzleFormat::Draft, model)) showCommandMessage(CanNotSave);
 }
 
