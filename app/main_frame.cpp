@@ -62,6 +62,8 @@ MainFrame::MainFrame() {
   // WM_CREATE runs in here and may use only what is set above.
   createFrame(resources::loadString(resources::TitleString), resources::loadMenu(resources::MainMenu));
   setIcon(resources::loadIcon(resources::MainIcon));
+  solverThread = std::make_unique<SolverThread>();
+  solver = &solverThread->solver();
 
   backBuffer.resize(screenWidth, screenHeight);
   backBuffer.fill(backgroundBrush);
@@ -122,7 +124,9 @@ Result MainFrame::onCreate(const Message&) {
 
 Result MainFrame::onDestroy(const Message&) {
   backBuffer = Canvas();
-  // The model's grids go with the window object; the worker's stop and quit requests go here.
+  // The window does not wait: the worker finishes its solve, releases the solver and ends.
+  if (solverThread) solverThread->requestStopAndQuit();
+  // The model's grids go with the window object.
   return 0;
 }
 
@@ -140,6 +144,8 @@ Result MainFrame::onTimer(const Message& m) {
   if (m.timerId() == MenuTimer) {
     updateMenuState();
     if (statusHoldTicks > 0 && --statusHoldTicks == 0) statusBar.setText("Ready");
+  } else if (m.timerId() == SolveDisplayTimer) {
+    updateSolveDisplay();
   }
   return 0;
 }

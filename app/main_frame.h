@@ -7,13 +7,13 @@
 #include <string>
 
 #include "app/cursor_sprite.h"
-#include "app/solve_flags.h"
 #include "editing/painting_tools.h"
 #include "model/puzzle_model.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/event_table.h"
 #include "platform/window.h"
+#include "solver/solver_thread.h"
 
 namespace qz {
 
@@ -71,8 +71,10 @@ class MainFrame : public platform::FrameWindow {
   std::int32_t screenHeight = 0;
   std::int32_t cellWidth = 15;
   std::int32_t cellHeight = 15;
-  // The solver thread's flags; the thread owns them once it exists.
-  SolveFlags solveFlags;
+  // The worker and the solver it owns: created with the window, released by the thread itself
+  // when it ends, which it does on its own after the window is gone.
+  std::unique_ptr<SolverThread> solverThread;
+  Solver* solver = nullptr;
   std::int32_t hasPuzzle = 0;
   std::int32_t liveSolveDisplay = 0;
   platform::ScrollBar hScrollBar;
@@ -111,7 +113,7 @@ class MainFrame : public platform::FrameWindow {
   void resetLayout();
 
   // Menu state.
-  bool solveRunning() const { return solveFlags.running(); }
+  bool solveRunning() const { return solverThread && solverThread->run().solveRunning(); }
   void updateMenuState();
 
   void setStatusText(const std::string& text, int holdTicks);
@@ -120,6 +122,18 @@ class MainFrame : public platform::FrameWindow {
   // the puzzle. Each ends by invalidating the visible board.
   void enterEditing(const std::string& statusText);
   void enterDisplay();
+
+  // Steps the file commands share. The guard answers true, after "Previos operation not
+  // complete!", while a solve runs; the reset leaves the worker idle with its tables freed.
+  bool solverBusy();
+  void resetSolver();
+  // A message box with the application's title as caption.
+  void showCommandMessage(const std::string& text);
+
+  // Timer 0 while a solve runs: the solver's changed cells onto the board, and the progress text.
+  void updateSolveDisplay();
+  void drawSolverCells();
+  void showSolverProgress();
 
   // The Tools, Palette and Settings windows: visible exactly while editing.
   void showToolWindows(bool show);

@@ -5,7 +5,7 @@ namespace qz {
 
 using namespace platform;
 
-ConditionDialog::ConditionDialog(Window* owner) : Dialog(conditionDialogTemplate(), owner) {}
+ConditionDialog::ConditionDialog(Window* owner) : Dialog(resources::ConditionTemplate, owner) {}
 
 bool ConditionDialog::onInitDialog() {
   radio(CluesButton).setChecked(true);

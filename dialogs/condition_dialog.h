@@ -2,19 +2,15 @@
 #pragma once
 
 #include "platform/dialog.h"
+#include "resources/condition_template.h"
 
 namespace qz {
-
-constexpr int ConditionDialogResource = 111;
-
-// Template 111: a static question, the radio buttons 1002 and 1003 and OK.
-const platform::DialogTemplate& conditionDialogTemplate();
 
 class ConditionDialog : public platform::Dialog {
  public:
   enum Choice { Clues = 0, Picture = 1 };
-  static constexpr int CluesButton = 1002;
-  static constexpr int PictureButton = 1003;
+  static constexpr int CluesButton = resources::CluesRadio;
+  static constexpr int PictureButton = resources::PictureRadio;
 
   // owner: the main window that runs Edit > Stop.
   explicit ConditionDialog(platform::Window* owner);

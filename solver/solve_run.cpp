@@ -1,20 +1,39 @@
 // The solve's state machine.
 #include "solver/solve_run.h"
 
-#include <thread>
-
 namespace qz {
 
 void SolveRun::start() {
-  // The worker acts only once it sees solveFinished cleared; the release orders the state before it.
+  stopRequested_.store(0, std::memory_order_relaxed);
+  // The worker acts only once it sees solveStarted set and solveFinished cleared; the releases
+  // order the state, and the solver's set-up, before them.
   state_.store(Preparing, std::memory_order_relaxed);
   solveStarted_.store(1, std::memory_order_release);
   solveFinished_.store(0, std::memory_order_release);
+  wake();
+}
+
+void SolveRun::reset() {
+  solveStarted_.store(0, std::memory_order_release);
+  solveFinished_.store(0, std::memory_order_release);
+  solver_.releaseWork();
+  solver_.releaseGrid();
 }
 
 void SolveRun::requestStop() {
   stopRequested_.store(1, std::memory_order_relaxed);
   solver_.stopFlag.store(1, std::memory_order_relaxed);
+}
+
+void SolveRun::requestQuit() {
+  quitRequested_.store(1, std::memory_order_relaxed);
+  wake();
+}
+
+void SolveRun::wake() {
+  // Taking the mutex after the store means a worker between its check and its wait cannot miss it.
+  { std::lock_guard lock(wakeMutex_); }
+  wakeUp_.notify_all();
 }
 
 bool SolveRun::step() {
@@ -23,7 +42,9 @@ bool SolveRun::step() {
     case Preparing:
       startTime_ = std::chrono::steady_clock::now();
       solver_.prepare();
-      stopRequested_.store(0, std::memory_order_relaxed);
+      // Preparation begins by clearing the solver's stop flag; a stop asked since `start` must
+      // still end the sweeps at once.
+      if (stopRequested_.load(std::memory_order_relaxed)) solver_.stopFlag.store(1, std::memory_order_relaxed);
       sweepChanged_ = true;
       state_.store(SweepingColumns, std::memory_order_relaxed);
       break;
@@ -76,9 +97,13 @@ void SolveRun::runToEnd() {
 void SolveRun::serve() {
   for (;;) {
     if (state() == Idle && quitRequested_.load(std::memory_order_relaxed)) return;
-    // Sleeping instead of spinning while idle costs a millisecond at the start of a solve.
-    if (!step()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!step()) waitForWork();
   }
+}
+
+void SolveRun::waitForWork() {
+  std::unique_lock lock(wakeMutex_);
+  wakeUp_.wait(lock, [this] { return solveRunning() || quitRequested_.load(std::memory_order_relaxed) != 0; });
 }
 
 }  // namespace qz

@@ -4,16 +4,18 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 
 #include "solver/solver.h"
 
 namespace qz {
 
-// Threads: `start`, `requestStop` and `requestQuit` come from the controlling thread; `step`,
-// `runToEnd` and `serve` run on the worker. The controlling thread may read the solver's cells and
-// `currentLine` and every accessor here at any time; the results are meaningful once `solveFinished`
-// is true.
+// Threads: `start`, `reset`, `requestStop` and `requestQuit` come from the controlling thread;
+// `step`, `runToEnd` and `serve` run on the worker. The controlling thread may read the solver's
+// cells and `currentLine` and every accessor here at any time; the results are meaningful once
+// `solveFinished` is true.
 class SolveRun {
  public:
   // Idle; finished, not started.
@@ -25,17 +27,22 @@ class SolveRun {
 
   explicit SolveRun(Solver& solver) : solver_(solver) {}
 
-  // Starts the solve of a solver that was just set up. REQUIRES: no solve is running.
+  // Starts the solve of a solver that was just set up; a stop asked before forgotten, one asked
+  // from here on kept. REQUIRES: no solve is running.
   void start();
+  // Neither started nor finished, and the solver's tables and grid freed: what the file commands
+  // do before they replace the puzzle. REQUIRES: no solve is running.
+  void reset();
   // Asks a running solve to end after the current line: it finishes with what it has.
   void requestStop();
   // Asks `serve` to return once no solve is running.
-  void requestQuit() { quitRequested_.store(1, std::memory_order_relaxed); }
+  void requestQuit();
 
   // Performs the action of the current state; false when no solve is running.
   bool step();
   void runToEnd();
   // The worker thread's body: runs every solve that `start` begins until quit is asked while idle.
+  // Between solves it sleeps on a condition until `start` or `requestQuit` wakes it.
   void serve();
 
   int state() const { return state_.load(std::memory_order_relaxed); }
@@ -49,6 +56,9 @@ class SolveRun {
  private:
   void sweepState(int next);
   void finish();
+  void waitForWork();
+  // Wakes a waiting `serve` after a flag it waits for was stored.
+  void wake();
 
   Solver& solver_;
   std::atomic<int> state_{Idle};
@@ -58,6 +68,8 @@ class SolveRun {
   std::atomic<int> stopRequested_{0};
   std::atomic<int> solvedCompletely_{0};
   std::atomic<std::int64_t> elapsedMs_{0};
+  std::mutex wakeMutex_;
+  std::condition_variable wakeUp_;
   // Worker only.
   bool sweepChanged_ = false;
   std::chrono::steady_clock::time_point startTime_;

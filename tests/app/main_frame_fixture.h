@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <random>
+#include <thread>
 
 #include "app/main_frame.h"
 #include "platform/application.h"
@@ -37,6 +40,24 @@ class MainFrameTest : public ::testing::Test {
       for (int y = 0; y < height; ++y) m.picture[x][y] = (x % 6 < 3) != (y % 6 < 3) ? 2 + (x / 6 + y / 6) % 3 : BackgroundColor;
     m.deriveCluesFromPicture();
     showPuzzle();
+  }
+
+  // A sparse random picture with a great many solutions: the worker spends long on its sweeps.
+  void putSlowPuzzle() {
+    PuzzleModel& m = frame->model;
+    constexpr int size = 99;
+    m.width = m.height = size;
+    m.loadDefaultPalette(PuzzleType::BlackAndWhite);
+    std::mt19937 random(3);
+    std::bernoulli_distribution filled(0.3);
+    for (int x = 0; x < size; ++x)
+      for (int y = 0; y < size; ++y) m.picture[x][y] = filled(random) || x == y ? 2 : BackgroundColor;
+    m.deriveCluesFromPicture();
+    showPuzzle();
+  }
+
+  void waitUntilTheSolveEnds() {
+    while (frame->solveRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 
   void showPuzzle() {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "main_frame_fixture.h"
+#include "platform/scripted_modal_ui.h"
 #include "resources/command_ids.h"
 
 namespace qz {
@@ -34,10 +35,18 @@ const Row Availability[] = {
 class MenuStateTest : public MainFrameTest {
  protected:
   void enter(Mode mode) {
+    if (frame->solveRunning()) {
+      frame->sendMessage(platform::WM_COMMAND, CmdSolveStop);
+      waitUntilTheSolveEnds();
+    }
+    if (mode == Mode::Solving) {
+      putSlowPuzzle();
+      frame->editing = 0;
+      frame->sendMessage(platform::WM_COMMAND, CmdSolveStart);
+      ASSERT_TRUE(frame->solveRunning());
+    }
     frame->hasPuzzle = mode != Mode::Empty;
     frame->editing = mode == Mode::Editing;
-    frame->solveFlags.solveStarted = mode == Mode::Solving;
-    frame->solveFlags.solveFinished = mode != Mode::Solving;
     ASSERT_TRUE(frame->fireTimer(MenuTimer));
   }
   static bool expected(const Row& row, Mode mode) {
@@ -68,6 +77,7 @@ TEST_F(MenuStateTest, EveryModeEnablesExactlyItsColumnOfTheTable) {
 }
 
 TEST_F(MenuStateTest, AGreyCommandCannotBeChosen) {
+  platform::ScriptedModalUi ui;  // Timer rate opens its dialog, which the script leaves at once
   enter(Mode::Solving);
   EXPECT_FALSE(frame->chooseMenuItem(CmdNew));
   EXPECT_TRUE(frame->chooseMenuItem(CmdTimerRate));

@@ -130,6 +130,19 @@ TEST(Solve, StopAfterPreparationFinishesAtOnce) {
   EXPECT_FALSE(run.step());
 }
 
+TEST(Solve, StopAskedBeforePreparationBeganStillEndsTheSweepsAtOnce) {
+  // Two solutions: the sweeps alone would run twice before they gave up.
+  const auto model = puzzleOfPicture({"a.", ".a"});
+  Solver solver;
+  solver.setUp(*model);
+  SolveRun run(solver);
+  run.start();
+  run.requestStop();
+  ASSERT_TRUE(run.step());  // preparation, which clears the solver's own stop flag
+  ASSERT_TRUE(run.step());  // the first sweep
+  EXPECT_EQ(run.state(), SolveRun::Finishing);
+}
+
 TEST(Solve, StopWhileIdleIsForgottenByTheNextSolve) {
   const auto model = puzzleOfPicture({"aa.", ".aa", "a.a"});
   Solver solver;

@@ -2,39 +2,15 @@
 // window does. Built with ThreadSanitizer by ./qz test.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <random>
 #include <thread>
 #include <vector>
 
-#include "model/puzzle_model.h"
+#include "random_puzzle.h"
 #include "solver/solve_run.h"
 #include "solver/solver.h"
 
 namespace qz {
 namespace {
-
-// A sparse random picture: many solutions, so the sweeps have long work to do.
-std::unique_ptr<PuzzleModel> randomPuzzle(int size, double density, unsigned seed) {
-  auto model = std::make_unique<PuzzleModel>();
-  model->width = std::int8_t(size);
-  model->height = std::int8_t(size);
-  std::mt19937 random(seed);
-  std::bernoulli_distribution filled(density);
-  for (int x = 0; x < size; ++x)
-    for (int y = 0; y < size; ++y) model->picture[x][y] = filled(random) ? 2 : BackgroundColor;
-  // Every line needs a clue: fill the diagonal.
-  for (int i = 0; i < size; ++i) model->picture[i][i] = 2;
-  model->deriveCluesFromPicture();
-  return model;
-}
-
-std::vector<ColorIndex> copyGrid(const Solver& solver, int size) {
-  std::vector<ColorIndex> cells;
-  for (int x = 0; x < size; ++x)
-    for (int y = 0; y < size; ++y) cells.push_back(solver.cell(x, y));
-  return cells;
-}
 
 class WorkerThread : public testing::Test {
  protected:

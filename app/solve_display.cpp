@@ -1,0 +1,73 @@
+// The live display of a solve: timer 0 copies the cells the worker decided onto the board and
+// shows how far it has come, then once more after it ended, with the result.
+#include <charconv>
+
+#include "app/main_frame.h"
+
+namespace qz {
+
+using namespace platform;
+
+namespace {
+
+constexpr int ProgressTextHold = 40;
+
+// "%g" as printf writes it in the C locale: the window system sets the user's locale, which
+// would turn the decimal point into a comma.
+std::string formatSeconds(double seconds) {
+  char text[32];
+  auto [end, error] = std::to_chars(text, text + sizeof text, seconds, std::chars_format::general, 6);
+  return error == std::errc() ? std::string(text, end) : std::string();
+}
+
+}  // namespace
+
+void MainFrame::updateSolveDisplay() {
+  if (!hasPuzzle || editing) return;
+  const SolveRun& run = solverThread->run();
+  if (!run.solveStarted() || !liveSolveDisplay) return;
+  // Read before the copy: the grid copied after seeing the end is the final one.
+  if (run.solveFinished()) liveSolveDisplay = 0;
+  drawSolverCells();
+  showSolverProgress();
+  Size client = clientSize();
+  invalidate({0, 0, client.width, client.height - StatusBarHeight});
+}
+
+void MainFrame::drawSolverCells() {
+  // The solver's grid has the sizes of the puzzle it was set up with; the model's are the same
+  // unless a command changed them since, and then only the common part is meaningful.
+  const int width = std::min<int>(model.width, solver->columnCount);
+  const int height = std::min<int>(model.height, solver->rowCount);
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y) {
+      const ColorIndex cell = solver->cell(x, y);
+      if (model.picture[x][y] == cell) continue;
+      model.picture[x][y] = cell;
+      backBuffer.fillRect(pictureCellRect(x, y), model.palette[cell]);
+    }
+}
+
+void MainFrame::showSolverProgress() {
+  const SolveRun& run = solverThread->run();
+  if (run.solveFinished()) {
+    // Whole tenths of a second, truncated.
+    const double seconds = double(run.elapsedMs() / 100) / 10.0;
+    setStatusText(run.solvedCompletely() ? "Решено за " + formatSeconds(seconds) + " сек."
+                                         : "Возможно несколько вариантов решения(Некорректное условие).",
+                  0);
+    return;
+  }
+  if (!run.solveStarted()) return;
+  const int line = solver->currentLine.load(std::memory_order_relaxed) + 1;
+  switch (run.state()) {
+    case SolveRun::Preparing: statusBar.setText("Первые штрихи..."); break;
+    case SolveRun::SweepingColumns: statusBar.setText("Столбец " + std::to_string(line)); break;
+    case SolveRun::SweepingRows: statusBar.setText("Строка " + std::to_string(line)); break;
+    case SolveRun::Finishing: statusBar.setText("Освобождение памяти..."); break;
+    default: break;
+  }
+  statusHoldTicks = ProgressTextHold;
+}
+
+}  // namespace qz

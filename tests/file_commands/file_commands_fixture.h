@@ -1,0 +1,83 @@
+// A main window whose modal interface the test answers, with a scratch folder for the files
+// the commands read and write, and sample pictures that solve to one answer.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/dialog.h"
+#include "platform/scripted_modal_ui.h"
+#include "resources/command_ids.h"
+#include "tests/app/main_frame_fixture.h"
+#include "tests/formats/format_test_support.h"
+
+namespace qz {
+
+// A colour diamond: line reasoning with colours decides it whole.
+inline const std::vector<std::string> ColourDiamond = {
+    "112211", "123321", "233332", "234432", "123321", "112211",
+};
+// A black-and-white checkerboard that needs the enumeration.
+inline const std::vector<std::string> Checkerboard = {
+    "21212", "12121", "21212", "12121", "21212",
+};
+
+class FileCommandsTest : public MainFrameTest {
+ protected:
+  void SetUp() override {
+    MainFrameTest::SetUp();
+    std::string name = (std::filesystem::temp_directory_path() / "qz-commands-XXXXXX").string();
+    ASSERT_NE(mkdtemp(name.data()), nullptr);
+    folder = name;
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  std::string path(const std::string& name) const { return (folder / name).string(); }
+
+  void command(int id) { frame->sendMessage(platform::WM_COMMAND, platform::WParam(id)); }
+
+  // Opens the file through File > Open with the dialog answered.
+  void open(const std::string& file) {
+    ui.answerFile(file);
+    command(CmdOpen);
+  }
+
+  std::vector<std::string> messageTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& m : ui.messages) texts.push_back(m.text);
+    return texts;
+  }
+
+  std::string statusText() { return frame->statusBar.text(); }
+
+  // Timer 0 ticks until the tick that shows the end of the solve; false if it never comes.
+  bool tickUntilTheSolveIsShown() {
+    for (int tick = 0; tick < 60000; ++tick) {
+      frame->fireTimer(SolveDisplayTimer);
+      if (!frame->liveSolveDisplay) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+
+  // Every picture cell on the board has the colour of its model cell.
+  ::testing::AssertionResult boardShowsThePicture() {
+    for (int x = 0; x < frame->model.width; ++x)
+      for (int y = 0; y < frame->model.height; ++y) {
+        const platform::Rect r = frame->pictureCellRect(x, y);
+        const ColorValue shown = frame->backBuffer.getPixel(r.left, r.top);
+        if (shown != frame->model.palette[frame->model.picture[x][y]])
+          return ::testing::AssertionFailure() << "cell " << x << "," << y;
+      }
+    return ::testing::AssertionSuccess();
+  }
+
+  platform::ScriptedModalUi ui;
+  std::filesystem::path folder;
+};
+
+}  // namespace qz

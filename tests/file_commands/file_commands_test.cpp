@@ -1,0 +1,426 @@
+// The File menu in the window: New with its dialog, Open of each format, Save As of each format,
+// Import BMP, the drafts, every message for its cause, and a failed command keeping the puzzle.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "dialogs/parameters_dialog.h"
+#include "file_commands_fixture.h"
+#include "formats/color_file.h"
+#include "formats/compact_file.h"
+#include "formats/draft_file.h"
+#include "formats/parameter_file.h"
+#include "formats/puzzle_files.h"
+#include "resources/background_color_template.h"
+#include "resources/parameters_template.h"
+#include "tests/formats/bitmap_builder.h"
+
+namespace qz {
+namespace {
+
+using namespace resources;
+using platform::Dialog;
+using platform::IDCANCEL;
+using platform::IDOK;
+using testing_support::pictureModel;
+using testing_support::samePicture;
+
+// The Parameters dialog filled in with four texts and confirmed.
+platform::ScriptedModalUi::DialogScript fillParameters(std::string w, std::string h, std::string cw, std::string ch,
+                                                       bool colour = true) {
+  return [=](Dialog& d) {
+    d.edit(PictureWidthEdit).setText(w);
+    d.edit(PictureHeightEdit).setText(h);
+    d.edit(ClueAreaWidthEdit).setText(cw);
+    d.edit(ClueAreaHeightEdit).setText(ch);
+    d.radio(colour ? ColourRadio : BlackAndWhiteRadio).click();
+    d.press(IDOK);
+  };
+}
+
+struct ParametersCase {
+  const char* name;
+  const char *w, *h, *cw, *ch;
+  const char* message;  // nullptr: accepted
+};
+
+const ParametersCase ParametersCases[] = {
+    {"Defaults", "30", "30", "5", "5", nullptr},
+    {"SmallestSizes", "3", "3", "3", "3", nullptr},
+    {"WidthTwo", "2", "30", "5", "5", "Неправилная ширина картинки"},
+    {"WidthOfLetters", "ab", "30", "5", "5", "Неправилная ширина картинки"},
+    {"HeightTwo", "30", "2", "5", "5", "Неправилная высота картинки"},
+    {"ClueAreaWidthZero", "30", "30", "0", "5", "Неправилная ширина оцифровки"},
+    {"ClueAreaHeightNegative", "30", "30", "5", "-1", "Неправилная высота оцифровки"},
+    {"ClueAreaTallerThanPicture", "30", "30", "5", "31", "Высота оцифровки не может быть больше высоты картинки"},
+    {"ClueAreaWiderThanPicture", "30", "30", "31", "5", "Ширина оцифровки не может быть больше ширины картинки"},
+    {"BothTooBigHeightFirst", "30", "30", "31", "31", "Высота оцифровки не может быть больше высоты картинки"},
+};
+
+class NewCommand : public FileCommandsTest, public ::testing::WithParamInterface<ParametersCase> {};
+
+TEST_P(NewCommand, ChecksTheSizesInOrderAndMakesTheEmptyPuzzle) {
+  const ParametersCase& c = GetParam();
+  ui.answerDialog(fillParameters(c.w, c.h, c.cw, c.ch));
+  command(CmdNew);
+  if (c.message) {
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, c.message);
+    EXPECT_EQ(ui.messages[0].caption, "Ошибка!");
+    EXPECT_EQ(ui.messages[0].icon, platform::MessageIcon::Warning);
+    EXPECT_EQ(frame->hasPuzzle, 0) << "the dialog stayed open and was left with Esc";
+    EXPECT_EQ(frame->model.width, 0);
+    return;
+  }
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(frame->hasPuzzle, 1);
+  EXPECT_EQ(frame->editing, 1);
+  EXPECT_EQ(statusText(), "Пока не шедевр");
+  EXPECT_EQ(frame->model.width, std::atoi(c.w));
+  EXPECT_EQ(frame->model.clueAreaHeight, std::atoi(c.ch));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NewCommand, ::testing::ValuesIn(ParametersCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileCommandsTest, NewLoadsThePaletteOfTheTypeAndClearsEveryCell) {
+  frame->model.picture[255][255] = 7;
+  frame->model.columnClueCell[3][2] = 4;
+  ui.answerDialog(fillParameters("10", "5", "2", "3"));
+  command(CmdNew);
+  const PuzzleModel& m = frame->model;
+  EXPECT_EQ(m.width, 10);
+  EXPECT_EQ(m.height, 5);
+  EXPECT_EQ(m.clueAreaWidth, 2);
+  EXPECT_EQ(m.clueAreaHeight, 3);
+  EXPECT_EQ(m.palette[0], rgb(100, 200, 100));
+  EXPECT_EQ(m.palette[1], rgb(192, 192, 192));
+  EXPECT_EQ(m.palette[4], rgb(10, 10, 250));
+  EXPECT_EQ(m.palette[5], 0u);
+  EXPECT_EQ(m.picture[255][255], BackgroundColor);
+  EXPECT_EQ(m.columnClueCell[3][2], 0);
+  EXPECT_EQ(frame->currentColor, 2);
+
+  ui.answerDialog(fillParameters("10", "5", "2", "3", false));
+  command(CmdNew);
+  EXPECT_EQ(m.palette[1], rgb(200, 200, 200));
+  EXPECT_EQ(m.palette[2], rgb(130, 130, 130));
+  EXPECT_EQ(m.palette[3], 0u);
+}
+
+TEST_F(FileCommandsTest, NewCancelledAfterAnErrorStoresNothing) {
+  putStripedPuzzle(30, 30);
+  ui.answerDialog([](Dialog& d) {
+    d.edit(PictureWidthEdit).setText("50");
+    d.edit(ClueAreaHeightEdit).setText("0");
+    d.press(IDOK);
+    EXPECT_FALSE(d.hasEnded());
+    EXPECT_EQ(d.edit(PictureWidthEdit).text(), "50") << "the entries stay";
+    d.press(IDCANCEL);
+  });
+  command(CmdNew);
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{"Неправилная высота оцифровки"});
+  EXPECT_EQ(frame->model.width, 30);
+  EXPECT_EQ(frame->editing, 0);
+}
+
+TEST_F(FileCommandsTest, TheParametersDialogStartsWithItsDefaults) {
+  ui.answerDialog([](Dialog& d) {
+    EXPECT_EQ(d.edit(PictureWidthEdit).text(), "30");
+    EXPECT_EQ(d.edit(PictureHeightEdit).text(), "30");
+    EXPECT_EQ(d.edit(ClueAreaWidthEdit).text(), "5");
+    EXPECT_EQ(d.edit(ClueAreaHeightEdit).text(), "5");
+    EXPECT_TRUE(d.radio(ColourRadio).isChecked());
+    d.edit(PictureWidthEdit).setText("");
+    d.edit(PictureWidthEdit).type("1234");
+    EXPECT_EQ(d.edit(PictureWidthEdit).text(), "12") << "two characters at most";
+  });
+  command(CmdNew);
+  EXPECT_EQ(ui.dialogsRun, 1);
+}
+
+// The file dialog of each command: its kind, default name in the current directory and filter.
+TEST_F(FileCommandsTest, EachFileDialogAsksWithItsDefaultNameAndFilter) {
+  putStripedPuzzle(10, 10);
+  struct Expected {
+    int command;
+    bool save;
+    const char* name;
+    const char* filterStart;
+  };
+  const Expected dialogs[] = {
+      {CmdOpen, false, "key.qze", "QZ Compact files (*.qze)|*.qze|QZ Color files"},
+      {CmdSaveAs, true, "myQZ.qze", "QZ Color files (*.qzc)|*.qzc|QZ Compact files"},
+      {CmdImportBmp, false, "myBitmap.bmp", "Windows 24 bits bitmaps (*.bmp)|*.bmp|All Files (*.*)|*.*||"},
+      {CmdOpenDraft, false, "draft.drf", "QZ Draft files (*.drf)|*.drf|All Files (*.*)|*.*||"},
+  };
+  for (const Expected& e : dialogs) {
+    ui.answerFile(std::nullopt);
+    command(e.command);
+  }
+  frame->editing = 1;
+  ui.answerFile(std::nullopt);
+  command(CmdSaveDraftAs);
+  ASSERT_EQ(ui.fileRequests.size(), 5u);
+  const std::filesystem::path here = std::filesystem::current_path();
+  for (size_t i = 0; i < 4; ++i) {
+    const auto& request = ui.fileRequests[i];
+    EXPECT_EQ(request.save, dialogs[i].save) << i;
+    EXPECT_EQ(request.defaultName, (here / dialogs[i].name).string());
+    EXPECT_EQ(request.filter.rfind(dialogs[i].filterStart, 0), 0u) << request.filter;
+    EXPECT_TRUE(request.overwritePrompt);
+    EXPECT_TRUE(request.pathMustExist);
+    EXPECT_FALSE(request.fileMustExist);
+  }
+  EXPECT_EQ(ui.fileRequests[4].defaultName, (here / "myDraft.drf").string());
+  EXPECT_TRUE(ui.fileRequests[4].save);
+  EXPECT_TRUE(ui.messages.empty()) << "cancelling changes nothing";
+  EXPECT_EQ(frame->model.width, 10);
+}
+
+struct FormatCase {
+  const char* extension;
+  PuzzleFormat format;
+  PuzzleType type;
+  const std::vector<std::string>* picture;
+};
+
+const FormatCase FormatCases[] = {
+    {"qzc", PuzzleFormat::Color, PuzzleType::Colour, &ColourDiamond},
+    {"qze", PuzzleFormat::Compact, PuzzleType::BlackAndWhite, &Checkerboard},
+    {"qzp", PuzzleFormat::Parameter, PuzzleType::Colour, &ColourDiamond},
+};
+
+class OpenAndSolve : public FileCommandsTest, public ::testing::WithParamInterface<FormatCase> {};
+
+// Open, then Solve > Start, then timer 0 until the result: the board ends showing the solution.
+TEST_P(OpenAndSolve, ShowsThePuzzleAndSolvesItLive) {
+  const FormatCase& c = GetParam();
+  PuzzleModel original = pictureModel(*c.picture, c.type);
+  original.deriveCluesFromPicture();
+  const std::string file = path(std::string("puzzle.") + c.extension);
+  ASSERT_TRUE(writePuzzleFile(file, c.format, original));
+
+  open(file);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(frame->hasPuzzle, 1);
+  EXPECT_EQ(frame->editing, 0);
+  EXPECT_EQ(statusText(), "Шедевр");
+  EXPECT_EQ(frame->model.clueAreaHeight, original.clueAreaHeight) << "the ClueArea fits the clues";
+  EXPECT_EQ(frame->model.columnClueCount, original.columnClueCount);
+
+  command(CmdSolveStart);
+  EXPECT_EQ(frame->liveSolveDisplay, 1);
+  ASSERT_TRUE(tickUntilTheSolveIsShown());
+  EXPECT_TRUE(std::regex_match(statusText(), std::regex("Решено за [0-9]+(\\.[0-9])? сек\\."))) << statusText();
+  EXPECT_TRUE(samePicture(frame->model, original));
+  for (int x = 0; x < frame->model.width; ++x)
+    for (int y = 0; y < frame->model.height; ++y) ASSERT_EQ(frame->model.picture[x][y], frame->solver->cell(x, y));
+  EXPECT_TRUE(boardShowsThePicture());
+  for (int tick = 0; tick < 50; ++tick) frame->fireTimer(MenuTimer);
+  EXPECT_EQ(statusText().rfind("Решено за", 0), 0u) << "the result stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, OpenAndSolve, ::testing::ValuesIn(FormatCases),
+                         [](const auto& info) { return std::string(info.param.extension); });
+
+class SaveAs : public FileCommandsTest, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(SaveAs, WritesTheFileOfTheExtension) {
+  const FormatCase& c = GetParam();
+  putStripedPuzzle(12, 9);
+  const std::string file = path(std::string("saved.") + c.extension);
+  ui.answerFile(file);
+  command(CmdSaveAs);
+  EXPECT_TRUE(ui.messages.empty());
+  const Bytes expected = c.format == PuzzleFormat::Color     ? serializeColorFile(frame->model)
+                         : c.format == PuzzleFormat::Compact ? serializeCompactFile(frame->model)
+                                                             : serializeParameterFile(frame->model);
+  EXPECT_EQ(readFileBytes(file), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SaveAs, ::testing::ValuesIn(FormatCases),
+                         [](const auto& info) { return std::string(info.param.extension); });
+
+TEST_F(FileCommandsTest, SaveAsRefusesUnknownExtensionsAndReportsFailedWrites) {
+  putStripedPuzzle(12, 9);
+  std::filesystem::create_directory(path("taken.qzc"));
+  for (const std::string& file : {path("noextension"), path("CAPITALS.QZE"), path("draft.drf"), path("taken.qzc"),
+                                  path("missing/folder.qze")}) {
+    ui.answerFile(file);
+    command(CmdSaveAs);
+  }
+  EXPECT_EQ(messageTexts(), (std::vector<std::string>{"Unknown file extension", "Unknown file extension",
+                                                      "Unknown file extension", "Can not save file",
+                                                      "Can not save file"}));
+  for (const auto& m : ui.messages) EXPECT_EQ(m.caption, "Qz");
+  EXPECT_FALSE(std::filesystem::exists(path("noextension")));
+  EXPECT_TRUE(std::filesystem::is_directory(path("taken.qzc")));
+}
+
+TEST_F(FileCommandsTest, SaveAsNeedsAPuzzleAndTheEndOfEditing) {
+  command(CmdSaveAs);
+  EXPECT_TRUE(ui.fileRequests.empty()) << "nothing at all before the first puzzle";
+  EXPECT_TRUE(ui.messages.empty());
+  putStripedPuzzle(12, 9);
+  frame->editing = 1;
+  command(CmdSaveAs);
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{"Сначало необходимо закончить редактирование"});
+  EXPECT_TRUE(ui.fileRequests.empty());
+}
+
+TEST_F(FileCommandsTest, AFailedOpenKeepsThePuzzleOnTheBoard) {
+  putStripedPuzzle(12, 9);
+  const PuzzleModel before = frame->model;
+  platform::Canvas board(frame->backBuffer.width(), frame->backBuffer.height());
+  frame->backBuffer.copyTo(board, 0, 0, {0, 0, board.width(), board.height()});
+  Bytes truncated = serializeColorFile(pictureModel(ColourDiamond));
+  truncated.resize(truncated.size() - 3);
+  std::ofstream(path("broken.qzc"), std::ios::binary).write(reinterpret_cast<const char*>(truncated.data()),
+                                                             std::streamsize(truncated.size()));
+  std::filesystem::create_directory(path("folder.qzp"));
+  for (const std::string& file : {path("broken.qzc"), path("absent.qze"), path("folder.qzp"), path("X.QZE"),
+                                  path("picture.bmp"), path("draft.drf")})
+    open(file);
+  EXPECT_EQ(messageTexts(),
+            (std::vector<std::string>{"Can not load file", "Can not load file", "Can not load file",
+                                      "Unknown file extension", "Unknown file extension", "Unknown file extension"}));
+  EXPECT_TRUE(testing_support::sameModel(frame->model, before));
+  for (int x = 0; x < board.width(); x += 7)
+    for (int y = 0; y < board.height(); y += 7) ASSERT_EQ(frame->backBuffer.getPixel(x, y), board.getPixel(x, y));
+}
+
+TEST_F(FileCommandsTest, OpenResetsTheSolverEvenWhenTheFileIsRefused) {
+  putStripedPuzzle(12, 9);
+  command(CmdSolveStart);
+  ASSERT_TRUE(tickUntilTheSolveIsShown());
+  EXPECT_TRUE(frame->solverThread->run().solveStarted());
+  open(path("X.QZE"));
+  EXPECT_FALSE(frame->solverThread->run().solveStarted());
+  EXPECT_FALSE(frame->solveRunning());
+  frame->fireTimer(SolveDisplayTimer);
+  EXPECT_TRUE(boardShowsThePicture());
+}
+
+TEST_F(FileCommandsTest, ImportBmpAsksForTheBackgroundAndShowsThePicture) {
+  const ColorValue white = rgb(255, 255, 255), red = rgb(200, 0, 0);
+  const Bytes bitmap = testing_support::makeBitmap({{white, white, red}, {white, red, white}, {red, white, white}});
+  std::ofstream(path("image.bmp"), std::ios::binary).write(reinterpret_cast<const char*>(bitmap.data()),
+                                                            std::streamsize(bitmap.size()));
+  ui.answerFile(path("image.bmp"));
+  ui.answerDialog([](Dialog& d) {
+    EXPECT_EQ(d.title(), "QZ");
+    EXPECT_EQ(d.edit(RedEdit).text(), "255") << "white is proposed";
+    EXPECT_EQ(d.edit(GreenEdit).text(), "255");
+    EXPECT_EQ(d.edit(BlueEdit).text(), "255");
+    d.press(IDOK);
+  });
+  command(CmdImportBmp);
+  EXPECT_TRUE(ui.messages.empty());
+  const PuzzleModel& m = frame->model;
+  EXPECT_EQ(m.width, 3);
+  EXPECT_EQ(m.palette[1], white);
+  EXPECT_EQ(m.palette[2], red);
+  EXPECT_EQ(m.picture[2][0], 2);
+  EXPECT_EQ(m.columnClueCount[0], 1) << "clues derived";
+  EXPECT_EQ(frame->hasPuzzle, 1);
+  EXPECT_EQ(frame->editing, 0);
+  EXPECT_EQ(statusText(), "Шедевр");
+
+  // Red chosen as background this time: typed near it.
+  ui.answerFile(path("image.bmp"));
+  ui.answerDialog([](Dialog& d) {
+    d.edit(RedEdit).setText("190");
+    d.edit(GreenEdit).setText("10");
+    d.edit(BlueEdit).setText("10");
+    d.press(IDOK);
+  });
+  command(CmdImportBmp);
+  EXPECT_EQ(m.palette[1], red);
+  EXPECT_EQ(m.picture[2][0], 1);
+}
+
+TEST_F(FileCommandsTest, ImportBmpFailuresKeepThePuzzle) {
+  putStripedPuzzle(12, 9);
+  const PuzzleModel before = frame->model;
+  auto writeBitmap = [&](const std::string& name, const Bytes& bytes) {
+    std::ofstream(path(name), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                       std::streamsize(bytes.size()));
+  };
+  const ColorValue white = rgb(255, 255, 255), red = rgb(200, 0, 0);
+  writeBitmap("two.bmp", testing_support::makeBitmap({{white, red}}));
+  writeBitmap("one.bmp", testing_support::makeBitmap({{white, white}}));
+
+  ui.answerFile(path("two.bmp"));
+  ui.answerDialog([](Dialog& d) { d.press(IDCANCEL); });
+  command(CmdImportBmp);
+  EXPECT_TRUE(ui.messages.empty()) << "a cancelled background says nothing";
+  ui.answerFile(path("one.bmp"));
+  command(CmdImportBmp);
+  ui.answerFile(path("absent.bmp"));
+  command(CmdImportBmp);
+  ui.answerFile(path("two.BMP"));
+  command(CmdImportBmp);
+  ASSERT_EQ(ui.messages.size(), 3u);
+  EXPECT_EQ(ui.messages[0].text, "Необходимо хотя бы 2 цвета.");
+  EXPECT_EQ(ui.messages[0].caption, "Qz");
+  EXPECT_EQ(ui.messages[1].text.rfind("Can not load bitmap", 0), 0u) << ui.messages[1].text;
+  EXPECT_EQ(ui.messages[2].text, "Unknown file extension");
+  EXPECT_TRUE(testing_support::sameModel(frame->model, before));
+}
+
+TEST_F(FileCommandsTest, DraftsOpenIntoEditingAndSaveOnlyWhileEditing) {
+  PuzzleModel draft = pictureModel(ColourDiamond);
+  draft.clueAreaHeight = 2;
+  draft.clueAreaWidth = 3;
+  draft.columnClueCell[1][0] = 5;
+  ASSERT_TRUE(writeDraftFile(path("work.drf"), draft));
+
+  ui.answerFile(path("work.drf"));
+  command(CmdOpenDraft);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(frame->editing, 1);
+  EXPECT_EQ(frame->hasPuzzle, 1);
+  EXPECT_EQ(statusText(), "Шедевр");
+  EXPECT_EQ(frame->model.columnClueCell[1][0], 5);
+  EXPECT_TRUE(samePicture(frame->model, draft));
+
+  ui.answerFile(path("again.drf"));
+  command(CmdSaveDraftAs);
+  EXPECT_EQ(readFileBytes(path("again.drf")), serializeDraftFile(frame->model));
+  for (const std::string& file : {path("again.qzc"), path("missing/again.drf")}) {
+    ui.answerFile(file);
+    command(CmdSaveDraftAs);
+  }
+  for (const std::string& file : {path("work.qzc"), path("absent.drf")}) {
+    ui.answerFile(file);
+    command(CmdOpenDraft);
+  }
+  EXPECT_EQ(messageTexts(), (std::vector<std::string>{"Unknown file extension", "Can not save file",
+                                                      "Unknown file extension", "Can not load file"}));
+
+  frame->editing = 0;
+  const size_t asked = ui.fileRequests.size();
+  command(CmdSaveDraftAs);
+  EXPECT_EQ(ui.fileRequests.size(), asked) << "outside editing Save draft as does nothing";
+  EXPECT_EQ(ui.messages.size(), 4u);
+}
+
+// While a solve runs, every command that would touch the model stops at the guard.
+TEST_F(FileCommandsTest, CommandsWaitForTheSolveToEnd) {
+  putSlowPuzzle();
+  command(CmdSolveStart);
+  ASSERT_TRUE(frame->solveRunning());
+  for (int id : {CmdNew, CmdOpen, CmdSaveAs, CmdImportBmp, CmdOpenDraft}) command(id);
+  command(CmdSolveStart);
+  EXPECT_EQ(messageTexts(), std::vector<std::string>(5, "Previos operation not complete!"));
+  EXPECT_TRUE(ui.fileRequests.empty());
+  EXPECT_EQ(ui.dialogsRun, 0);
+  command(CmdSolveStop);
+  waitUntilTheSolveEnds();
+}
+
+}  // namespace
+}  // namespace qz

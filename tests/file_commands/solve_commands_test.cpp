@@ -1,0 +1,130 @@
+// Solve > Start and Stop in the window: the refusals, the live copy on timer 0 with its progress
+// texts, a stop right after the start, and closing the window while the worker solves.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "file_commands_fixture.h"
+
+namespace qz {
+namespace {
+
+using testing_support::pictureModel;
+
+class SolveCommands : public FileCommandsTest {
+ protected:
+  void putPicture(const std::vector<std::string>& rows) {
+    frame->model = pictureModel(rows);
+    frame->model.deriveCluesFromPicture();
+    showPuzzle();
+  }
+};
+
+TEST_F(SolveCommands, StartIsRefusedWhileEditingAndForALineWithoutClues) {
+  command(CmdSolveStart);
+  EXPECT_TRUE(ui.messages.empty()) << "no puzzle: nothing";
+
+  putPicture({"2211", "1111", "1221"});  // column 3 and row 1 have no blocks
+  frame->editing = 1;
+  command(CmdSolveStart);
+  frame->editing = 0;
+  command(CmdSolveStart);
+  frame->model.columnClueCount[3] = 1;
+  command(CmdSolveStart);
+  ASSERT_EQ(ui.messages.size(), 3u);
+  EXPECT_EQ(ui.messages[0].text, "Сначала необходимо закончить редактирование");
+  EXPECT_EQ(ui.messages[0].caption, "Qz");
+  EXPECT_EQ(ui.messages[1].text, "В столбце 4 отсутствуют параметры!") << "the column comes before the row";
+  EXPECT_EQ(ui.messages[1].caption, "Ошибки в оцифровке");
+  EXPECT_EQ(ui.messages[1].icon, platform::MessageIcon::Error);
+  EXPECT_EQ(ui.messages[2].text, "В строке 2 отсутствуют параметры!");
+  EXPECT_FALSE(frame->solverThread->run().solveStarted());
+  EXPECT_EQ(frame->model.picture[0][0], 2) << "the picture is kept";
+}
+
+TEST_F(SolveCommands, StartClearsThePictureAndTheTicksShowTheProgress) {
+  putSlowPuzzle();
+  command(CmdSolveStart);
+  EXPECT_EQ(frame->model.picture[0][0], UnknownColor);
+  const platform::Rect cell = frame->pictureCellRect(0, 0);
+  EXPECT_EQ(frame->backBuffer.getPixel(cell.left, cell.top), frame->model.palette[UnknownColor]);
+  const std::regex progress("Первые штрихи\\.\\.\\.|Столбец [0-9]+|Строка [0-9]+|Освобождение памяти\\.\\.\\.");
+  for (int tick = 0; tick < 5 && frame->solveRunning(); ++tick) {
+    frame->fireTimer(SolveDisplayTimer);
+    if (!frame->liveSolveDisplay) break;
+    EXPECT_TRUE(std::regex_match(statusText(), progress)) << statusText();
+    EXPECT_EQ(frame->statusHoldTicks, 40);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  command(CmdSolveStop);
+  waitUntilTheSolveEnds();
+  ASSERT_TRUE(tickUntilTheSolveIsShown());
+  EXPECT_EQ(statusText(), "Возможно несколько вариантов решения(Некорректное условие).");
+  EXPECT_EQ(frame->statusHoldTicks, 0);
+  EXPECT_TRUE(boardShowsThePicture());
+}
+
+TEST_F(SolveCommands, APuzzleWithSeveralSolutionsEndsWithTheIncompleteText) {
+  putPicture({"211", "121", "112"});
+  command(CmdSolveStart);
+  ASSERT_TRUE(tickUntilTheSolveIsShown());
+  EXPECT_EQ(statusText(), "Возможно несколько вариантов решения(Некорректное условие).");
+  EXPECT_EQ(frame->model.picture[0][0], UnknownColor) << "nothing decided";
+  EXPECT_TRUE(boardShowsThePicture());
+}
+
+// Whichever comes first, the stop or the end of the solve, the end is one of the two results
+// and the board shows the solver's grid.
+TEST_F(SolveCommands, StopRightAfterStartEndsConsistently) {
+  for (bool slow : {true, false}) {
+    if (slow) putSlowPuzzle();
+    else putPicture(ColourDiamond);
+    command(CmdSolveStart);
+    command(CmdSolveStop);
+    waitUntilTheSolveEnds();
+    ASSERT_TRUE(tickUntilTheSolveIsShown());
+    const bool solved = frame->solverThread->run().solvedCompletely();
+    EXPECT_EQ(statusText().rfind(solved ? "Решено за" : "Возможно несколько", 0), 0u) << statusText();
+    if (slow) EXPECT_FALSE(solved);
+    for (int x = 0; x < frame->model.width; ++x)
+      for (int y = 0; y < frame->model.height; ++y) ASSERT_EQ(frame->model.picture[x][y], frame->solver->cell(x, y));
+    EXPECT_TRUE(boardShowsThePicture());
+  }
+}
+
+TEST_F(SolveCommands, StopWhileIdleDoesNotStopTheNextSolve) {
+  putPicture(ColourDiamond);
+  command(CmdSolveStop);
+  command(CmdSolveStart);
+  ASSERT_TRUE(tickUntilTheSolveIsShown());
+  EXPECT_EQ(statusText().rfind("Решено за", 0), 0u) << statusText();
+}
+
+// A solve that ended just before New has its last copy skipped: the old grid is never copied
+// over the new puzzle, whatever its size.
+TEST_F(SolveCommands, TheLastCopyOfAnEndedSolveIsNotMadeOverANewPuzzle) {
+  putPicture(ColourDiamond);
+  command(CmdSolveStart);
+  waitUntilTheSolveEnds();
+  ui.answerDialog([](platform::Dialog& d) { d.press(platform::IDOK); });
+  command(CmdNew);
+  ASSERT_EQ(frame->model.width, 30);
+  frame->editing = 0;  // as Edit > Stop leaves it
+  frame->fireTimer(SolveDisplayTimer);
+  EXPECT_EQ(frame->model.picture[0][0], BackgroundColor);
+  EXPECT_EQ(frame->model.picture[2][2], BackgroundColor);
+}
+
+TEST_F(SolveCommands, ClosingTheWindowWhileSolvingNeitherWaitsNorCrashes) {
+  putSlowPuzzle();
+  command(CmdSolveStart);
+  ASSERT_TRUE(frame->solveRunning());
+  const std::weak_ptr<const void> worker = frame->solverThread->lifetime();
+  frame->sendMessage(platform::WM_CLOSE);
+  EXPECT_FALSE(frame->exists());
+  frame.reset();
+  while (!worker.expired()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+}  // namespace
+}  // namespace qz

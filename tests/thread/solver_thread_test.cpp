@@ -1,0 +1,98 @@
+// The window's worker thread under ThreadSanitizer: solves started and stopped from another
+// thread, the grid copied meanwhile, and the thread ending on its own once its owner is gone.
+#include "solver/solver_thread.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "random_puzzle.h"
+
+namespace qz {
+namespace {
+
+void waitForFinish(const SolveRun& run) {
+  while (!run.solveFinished()) std::this_thread::yield();
+}
+
+bool everyCellDecided(const Solver& solver, int size) {
+  for (ColorIndex c : copyGrid(solver, size))
+    if (c == UnknownColor) return false;
+  return true;
+}
+
+TEST(SolverThread, SolvesOneStartAfterAnotherAndReportsTheResult) {
+  SolverThread thread;
+  for (unsigned seed = 4; seed <= 6; ++seed) {
+    const auto model = randomPuzzle(20, 0.6, seed);
+    thread.solver().setUp(*model);
+    thread.run().start();
+    waitForFinish(thread.run());
+    EXPECT_EQ(thread.run().state(), SolveRun::Idle);
+    ASSERT_EQ(thread.run().solvedCompletely(), everyCellDecided(thread.solver(), 20)) << "seed " << seed;
+  }
+}
+
+TEST(SolverThread, StopRightAfterStartEndsTheSolveWithAConsistentResult) {
+  SolverThread thread;
+  constexpr int size = 60;
+  const auto model = randomPuzzle(size, 0.3, 11);
+  thread.solver().setUp(*model);
+  thread.run().start();
+  thread.run().requestStop();
+  waitForFinish(thread.run());
+  EXPECT_EQ(thread.run().state(), SolveRun::Idle);
+  // The stop came before the sweeps; preparation alone leaves this picture unfinished.
+  EXPECT_FALSE(thread.run().solvedCompletely());
+  EXPECT_FALSE(everyCellDecided(thread.solver(), size));
+
+  // The next solve is not stopped by the last one's request.
+  const auto dense = randomPuzzle(20, 0.6, 4);
+  thread.solver().setUp(*dense);
+  thread.run().start();
+  waitForFinish(thread.run());
+  EXPECT_TRUE(thread.run().solvedCompletely());
+}
+
+TEST(SolverThread, ResetBetweenSolvesLeavesTheThreadIdleUntilTheNextStart) {
+  SolverThread thread;
+  const auto model = randomPuzzle(20, 0.6, 5);
+  thread.solver().setUp(*model);
+  thread.run().start();
+  waitForFinish(thread.run());
+  thread.run().reset();
+  EXPECT_FALSE(thread.run().solveStarted());
+  EXPECT_FALSE(thread.run().solveRunning());
+  thread.solver().setUp(*model);
+  thread.run().start();
+  waitForFinish(thread.run());
+  EXPECT_TRUE(thread.run().solvedCompletely());
+}
+
+// The window lets go of the thread in the middle of a long solve, while its display has been
+// copying the grid; the thread stops, releases the solver and ends without anyone waiting for it.
+TEST(SolverThread, OwnerGoneWhileSolvingTheThreadEndsOnItsOwn) {
+  constexpr int size = 60;
+  const auto model = randomPuzzle(size, 0.3, 7);
+  auto thread = std::make_unique<SolverThread>();
+  thread->solver().setUp(*model);
+  thread->run().start();
+  for (int tick = 0; tick < 20; ++tick) {
+    copyGrid(thread->solver(), size);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  const std::weak_ptr<const void> lifetime = thread->lifetime();
+  thread.reset();
+  while (!lifetime.expired()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+TEST(SolverThread, OwnerGoneWhileIdleTheThreadEnds) {
+  auto thread = std::make_unique<SolverThread>();
+  const std::weak_ptr<const void> lifetime = thread->lifetime();
+  thread.reset();
+  while (!lifetime.expired()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+}  // namespace
+}  // namespace qz
