@@ -9,9 +9,15 @@ namespace {
 
 using ClosingTest = EndToEndTest;
 
-// The worker has let go of the solver and ended.
-void waitUntilTheWorkerIsGone(const std::weak_ptr<const void>& lifetime) {
-  while (!lifetime.expired()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+// True once the worker has let go of the solver and ended; false if it is still there after
+// far longer than any solve of these puzzles takes.
+bool workerEnds(const std::weak_ptr<const void>& lifetime) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!lifetime.expired()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 TEST_F(ClosingTest, WhileASolveRuns) {
@@ -22,7 +28,7 @@ TEST_F(ClosingTest, WhileASolveRuns) {
   const std::weak_ptr<const void> lifetime = frame->solverThread->lifetime();
   frame.reset();
   platform::processPostedMessages();
-  waitUntilTheWorkerIsGone(lifetime);
+  EXPECT_TRUE(workerEnds(lifetime));
 }
 
 TEST_F(ClosingTest, WhileEditingWithTheToolWindowsShown) {
@@ -37,7 +43,7 @@ TEST_F(ClosingTest, WhileEditingWithTheToolWindowsShown) {
   const std::weak_ptr<const void> lifetime = frame->solverThread->lifetime();
   frame.reset();
   platform::processPostedMessages();
-  waitUntilTheWorkerIsGone(lifetime);
+  EXPECT_TRUE(workerEnds(lifetime));
 }
 
 }  // namespace
