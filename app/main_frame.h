@@ -145,6 +145,8 @@ class MainFrame : public platform::FrameWindow {
   // Editing: single-cell redraws into the back buffer, each the same pixels the full redraw gives.
   void drawPictureCell(int column, int row);
   void drawCursorClueCell();
+  // After the sizes change, the ClueArea cursor moves to the nearest cell of the ClueArea in use.
+  void keepClueCursorInClueArea();
   // Shows the first error of the typed clue numbers in a message box; 1 when there is none.
   int validateClueArea();
 

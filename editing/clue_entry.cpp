@@ -152,6 +152,13 @@ void MainFrame::drawCursorClueCell() {
   backBuffer.textOut(c.x + (cellWidth - textWidth(text)) / 2 + 1, c.y + (cellHeight - textHeight) / 2 + 1, text);
 }
 
+void MainFrame::keepClueCursorInClueArea() {
+  const int lines = clueCursorInColumns ? model.width : model.height;
+  const int depths = clueCursorInColumns ? model.clueAreaHeight : model.clueAreaWidth;
+  clueCursorLine = std::clamp(clueCursorLine, 0, std::max(0, lines - 1));
+  clueCursorDepth = std::clamp(clueCursorDepth, 0, std::max(0, depths - 1));
+}
+
 Result MainFrame::onKeyDown(const Message& m) {
   if (!editing) return 0;
   int key = m.key();

@@ -125,6 +125,8 @@ void PanelWindow::applySettings() {
   model.height = std::int8_t(h);
   model.clueAreaWidth = cw;
   model.clueAreaHeight = ch;
+  // A cursor left beyond a smaller ClueArea would be drawn off the board and take no typing.
+  owner_->keepClueCursorInClueArea();
   owner_->resetLayout();
   owner_->redrawEditView();
   owner_->invalidate(owner_->visibleBoardRect());

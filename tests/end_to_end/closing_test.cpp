@@ -1,0 +1,50 @@
+// Closing the main window in the middle of the work: while a solve runs, and while editing with
+// the tool windows shown. Nothing may crash or leak, and the worker ends without being waited for.
+#include <gtest/gtest.h>
+
+#include "end_to_end_fixture.h"
+
+namespace qz {
+namespace {
+
+using ClosingTest = EndToEndTest;
+
+// True once the worker has let go of the solver and ended; false if it is still there after
+// far longer than any solve of these puzzles takes.
+bool workerEnds(const std::weak_ptr<const void>& lifetime) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!lifetime.expired()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+TEST_F(ClosingTest, WhileASolveRuns) {
+  putSlowPuzzle();
+  choose(CmdSolveStart);
+  for (int tick = 0; tick < 5; ++tick) frame->fireTimer(SolveDisplayTimer);
+  ASSERT_TRUE(frame->solveRunning());
+  const std::weak_ptr<const void> lifetime = frame->solverThread->lifetime();
+  frame.reset();
+  platform::processPostedMessages();
+  EXPECT_TRUE(workerEnds(lifetime));
+}
+
+TEST_F(ClosingTest, WhileEditingWithTheToolWindowsShown) {
+  newPuzzle(10, 10, 3, 3);
+  drag({cellCentre(0, 0), cellCentre(5, 5)});
+  clickPaletteSlot(2);
+  clickToolButton(ToolId::Brush);
+  ASSERT_TRUE(toolWindowsVisible());
+  // A drag still holds the capture, and the Palette window's keys are still on their way.
+  frame->simulateMouse(platform::WM_LBUTTONDOWN, cellCentre(3, 3));
+  clickIn(*frame->paletteWindow, centre(PanelWindow::slotRect(0)));
+  const std::weak_ptr<const void> lifetime = frame->solverThread->lifetime();
+  frame.reset();
+  platform::processPostedMessages();
+  EXPECT_TRUE(workerEnds(lifetime));
+}
+
+}  // namespace
+}  // namespace qz
