@@ -146,9 +146,31 @@ void Canvas::textOut(int x, int y, std::string_view utf8) {
   painter.drawText(QPoint(x, y + metrics.ascent()), QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
 }
 
+namespace {
+
+// The average character width as fonts of Arial's generation define it: the widths of the lower-case
+// letters and the space weighted by how often they occur in English text (the weights add up to
+// 1000). Newer font files, Liberation Sans among them, state a plain average over all their glyphs
+// instead, half as wide again, which would move every number the board centres by its average width.
+int weightedAverageCharWidth(const QFont& font) {
+  static constexpr int LetterWeights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20,
+                                            56, 56, 17, 4, 49, 56, 71, 31, 10, 18, 3, 18, 2};
+  static constexpr int SpaceWeight = 166;
+  // Design widths, as the font file's figure is computed from them, not the screen's hinted ones.
+  QFont design = font;
+  design.setHintingPreference(QFont::PreferNoHinting);
+  QFontMetricsF metrics(design);
+  double total = SpaceWeight * metrics.horizontalAdvance(QChar(' '));
+  for (int i = 0; i < 26; ++i) total += LetterWeights[i] * metrics.horizontalAdvance(QChar('a' + i));
+  return int(total / 1000 + 0.5);
+}
+
+}  // namespace
+
 TextMetrics Canvas::textMetrics() const {
-  QFontMetrics metrics(data_->font.data().font);
-  return {metrics.ascent() + metrics.descent(), metrics.ascent(), metrics.descent(), metrics.averageCharWidth()};
+  const QFont& font = data_->font.data().font;
+  QFontMetrics metrics(font);
+  return {metrics.ascent() + metrics.descent(), metrics.ascent(), metrics.descent(), weightedAverageCharWidth(font)};
 }
 
 int Canvas::charWidth(char32_t c) const {

@@ -45,7 +45,7 @@ struct TextMetrics {
   int height = 0;            // ascent + descent
   int ascent = 0;
   int descent = 0;
-  int averageCharWidth = 0;  // the font's own average width, as the font file states it
+  int averageCharWidth = 0;  // weighted over the lower-case letters and the space, as Arial states it
 };
 
 struct CanvasData;

@@ -86,6 +86,16 @@ TEST_F(CanvasTest, NamedFontsResolveToMetricCompatibleFacesAtNinetySixDpi) {
   EXPECT_EQ(Font("MS Sans Serif", 80).pixelHeight(), 11);
 }
 
+TEST_F(CanvasTest, AverageCharWidthIsArialsWeightedLowerCaseAverage) {
+  // Arial states 904/2048 of its em: 4.4 pixels at the board font's 10 pixels. The plain average over
+  // all glyphs that newer font files state would give 6 and move every centred number.
+  Canvas canvas(10, 10);
+  canvas.selectFont(Font("Arial", 75));
+  EXPECT_EQ(canvas.textMetrics().averageCharWidth, 4);
+  canvas.selectFont(Font("Arial", 150));
+  EXPECT_EQ(canvas.textMetrics().averageCharWidth, 9) << "20 pixels: 8.8";
+}
+
 TEST_F(CanvasTest, TextLandsInsideTheBoxItsMetricsGiveInTheTextColourOnly) {
   Canvas canvas(60, 30);
   const Color ground = rgb(192, 192, 192), ink = rgb(255, 255, 255);
