@@ -1,17 +1,22 @@
 // Complete-check times: random black-and-white and colour puzzles up to 127 x 127 (the race of SAT
-// searches beside a single search on some), puzzles made to defeat line reasoning (chains of
-// two-solution dominoes whose ends are tied, random 30 x 30 at density 0.5), the block-start and
-// automaton encodings and probing side by side, and every corpus puzzle.
+// searches beside a single search on some), random 50 x 50 ones at the densities where they are
+// hardest, puzzles made to defeat line reasoning (chains of two-solution dominoes whose ends are
+// tied, random 30 x 30 at density 0.5), the block-start and automaton encodings and probing side by
+// side, and every corpus puzzle.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "check/check_puzzle.h"
 #include "check/complete_check.h"
 #include "check/set_propagation.h"
 #include "formats/parameter_file.h"
@@ -68,7 +73,7 @@ std::chrono::milliseconds runLimit() {
 
 // An interrupted run also counts the milliseconds it took past its limit: how long a stop waits.
 void checkBenchmark(benchmark::State& state, const std::shared_ptr<qz::PuzzleModel>& model,
-                    const qz::CheckOptions& options) {
+                    const qz::CheckOptions& options, double clueInformation) {
   qz::CheckResult result;
   for (auto _ : state) {
     qz::CheckStop stop;
@@ -84,6 +89,7 @@ void checkBenchmark(benchmark::State& state, const std::shared_ptr<qz::PuzzleMod
   std::string label = verdicts[int(result.verdict)];
   if (result.verdict == qz::CheckVerdict::Unique) label += result.grade == qz::CheckGrade::Line ? " line" : " search";
   state.SetLabel(label);
+  if (clueInformation > 0) state.counters["clue_information"] = clueInformation;
 }
 
 // "50x50/colour/3": a random picture's size, kind and density in tenths, as the rows name it.
@@ -92,10 +98,51 @@ std::string randomName(int size, int colours, double density) {
          std::to_string(int(density * 10));
 }
 
-void add(const std::string& name, const std::shared_ptr<qz::PuzzleModel>& model, const qz::CheckOptions& options = {}) {
-  benchmark::RegisterBenchmark(("check/" + name).c_str(), checkBenchmark, model, options)
+// log2 of the number of ways a line's blocks fit in `length` cells.
+double log2Placements(const qz::CheckLine& line, int length) {
+  // fits[i]: the ways blocks j.. fit in cells i.., for j from the last block down to 0.
+  std::vector<double> fits(length + 2, 1.0);
+  std::vector<double> next(length + 2);
+  for (int j = line.count() - 1; j >= 0; --j) {
+    const int gap = j + 1 < line.count() && line.color[j + 1] == line.color[j] ? 1 : 0;
+    next.swap(fits);
+    fits[length] = fits[length + 1] = 0;
+    for (int i = length - 1; i >= 0; --i) {
+      const int end = i + line.length[j];
+      fits[i] = fits[i + 1] + (end <= length ? next[std::min(end + gap, length + 1)] : 0.0);
+    }
+  }
+  return std::log2(fits[0]);
+}
+
+// How much the clues of a random picture tell, as a share of what the picture itself holds when each
+// cell is coloured with probability `density` (each colour alike): every line's clues tell its cells'
+// information less log2 of the lines that share them. Below 1 the clues leave very many pictures;
+// well above 1, one; about 1 is where a search is hardest.
+double clueInformation(const qz::PuzzleModel& model, int colours, double density) {
+  const qz::CheckPuzzle puzzle = qz::CheckPuzzle::fromModel(model);
+  double picture = 0;
+  for (int x = 0; x < puzzle.width; ++x)
+    for (int y = 0; y < puzzle.height; ++y)
+      picture -= model.picture[x][y] == qz::BackgroundColor ? std::log2(1 - density) : std::log2(density / colours);
+  double shared = 0;
+  for (const qz::CheckLine& column : puzzle.columns) shared += log2Placements(column, puzzle.height);
+  for (const qz::CheckLine& row : puzzle.rows) shared += log2Placements(row, puzzle.width);
+  return (2 * picture - shared) / picture;
+}
+
+void add(const std::string& name, const std::shared_ptr<qz::PuzzleModel>& model, const qz::CheckOptions& options = {},
+         double information = 0) {
+  benchmark::RegisterBenchmark(("check/" + name).c_str(), checkBenchmark, model, options, information)
       ->Unit(benchmark::kMillisecond)
       ->Iterations(1);
+}
+
+// A random picture's row, with its clue information as a counter.
+void addRandom(const std::string& name, int size, int colours, double density, unsigned seed,
+               const qz::CheckOptions& options = {}) {
+  const auto model = randomPicture(size, colours, density, seed);
+  add(name, model, options, clueInformation(*model, colours, density));
 }
 
 void registerGenerated() {
@@ -103,7 +150,7 @@ void registerGenerated() {
     for (double density : {0.3, 0.5, 0.8})
       for (int colours : {1, 4}) {
         const std::string name = "random/" + randomName(size, colours, density);
-        add(name, randomPicture(size, colours, density, 7));
+        addRandom(name, size, colours, density, 7);
       }
   // Other pictures of the sizes the one-second target names, and the same with one SAT search
   // instead of the race, side by side.
@@ -114,12 +161,18 @@ void registerGenerated() {
       for (int colours : {1, 4})
         for (unsigned seed = 1; seed <= 3; ++seed) {
           const std::string name = "random/" + randomName(size, colours, density) + "/seed" + std::to_string(seed);
-          add(name, randomPicture(size, colours, density, seed));
-          add("single/" + name, randomPicture(size, colours, density, seed), single);
+          addRandom(name, size, colours, density, seed);
+          addRandom("single/" + name, size, colours, density, seed, single);
         }
-  for (unsigned seed = 1; seed <= 3; ++seed)
-    add("hard/random30/seed" + std::to_string(seed), randomPicture(30, 1, 0.5, seed));
+  for (unsigned seed = 1; seed <= 3; ++seed) addRandom("hard/random30/seed" + std::to_string(seed), 30, 1, 0.5, seed);
   for (int dominoes : {8, 16, 32}) add("hard/dominoes/" + std::to_string(dominoes), dominoChain(dominoes, 5));
+  // The densities at which a random 50 x 50 picture's clues tell about as much as its cells (the
+  // solutions thin out from very many to one there): the hardest random pictures of that size.
+  for (const auto& [colours, density, densityName] : {std::tuple{1, 0.45, "0.45"}, {4, 0.35, "0.35"}})
+    for (unsigned seed = 1; seed <= 3; ++seed)
+      addRandom(std::string("threshold/50x50/") + (colours > 1 ? "colour/" : "bw/") + densityName + "/seed" +
+                    std::to_string(seed),
+                50, colours, density, seed);
   // The alternatives side by side: the automaton encoding with and without its backward clauses, and
   // probing before the search.
   qz::CheckOptions automaton;
@@ -129,12 +182,12 @@ void registerGenerated() {
   qz::CheckOptions probing;
   probing.probing = true;
   for (unsigned seed = 1; seed <= 3; ++seed) {
-    add("encoding/automaton/random30/seed" + std::to_string(seed), randomPicture(30, 1, 0.5, seed), automaton);
-    add("encoding/forward_only/random30/seed" + std::to_string(seed), randomPicture(30, 1, 0.5, seed), forwardOnly);
-    add("probing/random30/seed" + std::to_string(seed), randomPicture(30, 1, 0.5, seed), probing);
+    addRandom("encoding/automaton/random30/seed" + std::to_string(seed), 30, 1, 0.5, seed, automaton);
+    addRandom("encoding/forward_only/random30/seed" + std::to_string(seed), 30, 1, 0.5, seed, forwardOnly);
+    addRandom("probing/random30/seed" + std::to_string(seed), 30, 1, 0.5, seed, probing);
   }
-  add("encoding/automaton/random/30x30/bw/3", randomPicture(30, 1, 0.3, 7), automaton);
-  add("encoding/automaton/random/30x30/colour/3", randomPicture(30, 4, 0.3, 7), automaton);
+  addRandom("encoding/automaton/random/30x30/bw/3", 30, 1, 0.3, 7, automaton);
+  addRandom("encoding/automaton/random/30x30/colour/3", 30, 4, 0.3, 7, automaton);
   add("encoding/automaton/dominoes/32", dominoChain(32, 5), automaton);
   add("probing/dominoes/32", dominoChain(32, 5), probing);
   // Every start in range and a variable for each block and cell it may cover, against the default.
@@ -145,13 +198,13 @@ void registerGenerated() {
     for (bool compact : {false, true}) {
       const std::string name =
           std::string(compact ? "compact" : "full") + "/random/" + randomName(size, colours, density);
-      add(name, randomPicture(size, colours, density, 7), compact ? qz::CheckOptions{} : full);
+      addRandom(name, size, colours, density, 7, compact ? qz::CheckOptions{} : full);
     }
   for (bool compact : {false, true}) {
     const std::string prefix = compact ? "compact/" : "full/";
     for (unsigned seed = 1; seed <= 3; ++seed)
-      add(prefix + "hard/random30/seed" + std::to_string(seed), randomPicture(30, 1, 0.5, seed),
-          compact ? qz::CheckOptions{} : full);
+      addRandom(prefix + "hard/random30/seed" + std::to_string(seed), 30, 1, 0.5, seed,
+                compact ? qz::CheckOptions{} : full);
     add(prefix + "hard/dominoes/32", dominoChain(32, 5), compact ? qz::CheckOptions{} : full);
   }
 }
