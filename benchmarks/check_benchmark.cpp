@@ -118,7 +118,7 @@ double log2Placements(const qz::CheckLine& line, int length) {
 // How much the clues of a random picture tell, as a share of what the picture itself holds when each
 // cell is coloured with probability `density` (each colour alike): every line's clues tell its cells'
 // information less log2 of the lines that share them. Below 1 the clues leave very many pictures;
-// well above 1, one; about 1 is where a search is hardest.
+// well above 1, the picture and few others; about 1 is where a search is hardest.
 double clueInformation(const qz::PuzzleModel& model, int colours, double density) {
   const qz::CheckPuzzle puzzle = qz::CheckPuzzle::fromModel(model);
   double picture = 0;
