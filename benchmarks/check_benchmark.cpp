@@ -5,7 +5,6 @@
 // side, and every corpus puzzle.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -18,6 +17,7 @@
 
 #include "check/check_puzzle.h"
 #include "check/complete_check.h"
+#include "check/line_marginals.h"
 #include "check/set_propagation.h"
 #include "formats/parameter_file.h"
 
@@ -100,19 +100,10 @@ std::string randomName(int size, int colours, double density) {
 
 // log2 of the number of ways a line's blocks fit in `length` cells.
 double log2Placements(const qz::CheckLine& line, int length) {
-  // fits[i]: the ways blocks j.. fit in cells i.., for j from the last block down to 0.
-  std::vector<double> fits(length + 2, 1.0);
-  std::vector<double> next(length + 2);
-  for (int j = line.count() - 1; j >= 0; --j) {
-    const int gap = j + 1 < line.count() && line.color[j + 1] == line.color[j] ? 1 : 0;
-    next.swap(fits);
-    fits[length] = fits[length + 1] = 0;
-    for (int i = length - 1; i >= 0; --i) {
-      const int end = i + line.length[j];
-      fits[i] = fits[i + 1] + (end <= length ? next[std::min(end + gap, length + 1)] : 0.0);
-    }
-  }
-  return std::log2(fits[0]);
+  qz::ValueWeights one;
+  one.fill(1.0);
+  const std::vector<qz::ValueWeights> weights(length, one);
+  return std::log2(qz::LineMarginals().totalWeight(line, weights.data(), length));
 }
 
 // How much the clues of a random picture tell, as a share of what the picture itself holds when each

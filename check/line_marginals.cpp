@@ -34,12 +34,16 @@ void LineMarginals::sum(const CheckLine& line, const ValueWeights* weights, int 
   }
 }
 
+double LineMarginals::totalWeight(const CheckLine& line, const ValueWeights* weights, int length) {
+  sum(line, weights, length, false, forward_);
+  return forward_.gap(line.count(), length);
+}
+
 bool LineMarginals::compute(const CheckLine& line, const ValueWeights* weights, int length, ValueWeights* shares) {
   const int count = line.count();
-  sum(line, weights, length, false, forward_);
-  sum(line, weights, length, true, mirrored_);
-  const double total = forward_.gap(count, length);
+  const double total = totalWeight(line, weights, length);
   if (!(total > 0.0)) return false;
+  sum(line, weights, length, true, mirrored_);
   std::fill(shares, shares + length, ValueWeights{});
   cover_.resize(length + 1);
   for (int j = 0; j < count; ++j) {

@@ -17,6 +17,9 @@ class LineMarginals {
   // shares[i][v]: the share of the total weight in which cell i has value v. Returns false (shares
   // unspecified) when no placement weighs anything. REQUIRES: weights >= 0, length >= 1.
   bool compute(const CheckLine& line, const ValueWeights* weights, int length, ValueWeights* shares);
+  // The total weight of the line's placements: with every weight 1, how many placements it has.
+  // REQUIRES: as compute.
+  double totalWeight(const CheckLine& line, const ValueWeights* weights, int length);
 
  private:
   // ends(j, e): the weight of blocks 0..j placed in cells [0, e), block j ending at e. gaps(j, s): the
