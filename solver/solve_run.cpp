@@ -27,7 +27,7 @@ void SolveRun::requestStop() {
 }
 
 void SolveRun::requestQuit() {
-  quitRequested_.store(1, std::memory_order_relaxed);
+  quitRequested_.store(1, std::memory_order_release);
   wake();
 }
 
@@ -94,8 +94,11 @@ void SolveRun::runToEnd() {
 
 void SolveRun::serve(WorkerJob* otherJob) {
   for (;;) {
-    if (state() == Idle && quitRequested_.load(std::memory_order_relaxed)) return;
+    // A job scheduled before the quit still runs, stopped, so that its owner sees it end: the
+    // acquire makes a job scheduled before the quit visible below.
+    const bool quitting = quitRequested_.load(std::memory_order_acquire) != 0;
     const bool jobPending = otherJob && otherJob->pending();
+    if (state() == Idle && !jobPending && quitting) return;
     if (solveRunning() || jobPending) waitWhileHeld();
     if (step()) continue;
     if (jobPending) otherJob->runPending();

@@ -43,7 +43,7 @@ class SolveRun {
   void reset();
   // Asks a running solve to end after the current line: it finishes with what it has.
   void requestStop();
-  // Asks `serve` to return once no solve is running.
+  // Asks `serve` to return once no solve is running and no other job is pending.
   void requestQuit();
   // Tests: while held, the worker waits before each step of a running solve and before a pending
   // other job, so either stays running however fast its puzzle is; a stop or quit request lets it

@@ -1,5 +1,6 @@
 // The check as the worker thread's other job under ThreadSanitizer: started and stopped from another
-// thread, a solve after it on the same thread, and the thread let go of in the middle of a check.
+// thread, a solve after it on the same thread, and the thread let go of in the middle of a check
+// or before the worker took the check up.
 #include "check/check_run.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,19 @@ TEST_F(CheckOnTheWorker, OwnerGoneWhileCheckingTheThreadEndsOnItsOwn) {
   const auto slow = randomPuzzle(99, 0.3, 3);
   startCheck(*slow);
   std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const std::weak_ptr<const void> lifetime = thread->lifetime();
+  thread.reset();
+  waitForCheck(*check);
+  EXPECT_EQ(check->result().verdict, CheckVerdict::Interrupted);
+  while (!lifetime.expired()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+TEST_F(CheckOnTheWorker, ACheckNotYetTakenUpWhenTheOwnerGoesStillEndsInterrupted) {
+  const auto slow = randomPuzzle(99, 0.3, 3);
+  // Scheduled but not woken for, then the quit: the worker wakes to the quit with the check
+  // still pending.
+  check->start(*slow, CheckOptions{}, std::chrono::milliseconds(0));
+  thread->run().requestQuit();
   const std::weak_ptr<const void> lifetime = thread->lifetime();
   thread.reset();
   waitForCheck(*check);
