@@ -7,6 +7,12 @@ LineClues CheckLine::clues() const {
   return {count(), length.data(), color.data(), minEnd.empty() ? nullptr : minEnd.data()};
 }
 
+CellMask CheckLine::colours() const {
+  CellMask mask = 0;
+  for (ColorIndex c : color) mask |= maskOf(c);
+  return mask;
+}
+
 namespace {
 
 CheckLine copyLine(int count, const std::int8_t* lengths, const ColorIndex* colors) {
@@ -30,8 +36,7 @@ CheckPuzzle CheckPuzzle::fromModel(const PuzzleModel& model) {
   for (int y = 0; y < model.height; ++y)
     puzzle.rows.push_back(copyLine(model.rowClueCount[y], model.rowClueLength[y], model.rowClueColor[y]));
   for (const auto* family : {&puzzle.columns, &puzzle.rows})
-    for (const CheckLine& line : *family)
-      for (ColorIndex c : line.color) puzzle.valuesInUse |= maskOf(c);
+    for (const CheckLine& line : *family) puzzle.valuesInUse |= line.colours();
   return puzzle;
 }
 

@@ -18,6 +18,8 @@ struct CheckLine {
   int count() const { return int(length.size()); }
   // Count 0 gives an all-background line.
   LineClues clues() const;
+  // The colours its blocks have, background not among them.
+  CellMask colours() const;
 };
 
 struct CheckPuzzle {

@@ -63,8 +63,7 @@ bool LineMarginals::compute(const CheckLine& line, const ValueWeights* weights, 
     }
   }
   // Only the line's own colours can hold a share: the other slots stay 0.
-  CellMask colours = 0;
-  for (ColorIndex colour : line.color) colours |= maskOf(colour);
+  const CellMask colours = line.colours();
   for (int i = 0; i < length; ++i) {
     double coloured = 0.0;
     forEachValue(colours, [&](ColorIndex v) { coloured += shares[i][v]; });
