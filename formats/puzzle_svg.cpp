@@ -25,35 +25,58 @@ ColorValue contrastColor(ColorValue cell) { return redOf(cell) + greenOf(cell) +
 
 std::string svgColor(ColorValue value) { return "#" + hexColor(value); }
 
-// Length of a valid UTF-8 sequence starting at text[i], or 0.
-std::size_t utf8Length(const std::string& text, std::size_t i) {
+// U+FFFD, which stands for every character XML cannot carry.
+constexpr const char* ReplacementCharacter = "\xEF\xBF\xBD";
+
+// The code point of the well-formed UTF-8 sequence at text[i] and its length in bytes; a length of 0
+// when the bytes there are no such sequence: a stray or missing continuation byte, an overlong form,
+// a surrogate (U+D800..U+DFFF) or a value above U+10FFFF.
+struct DecodedCharacter {
+  char32_t codePoint = 0;
+  std::size_t length = 0;
+};
+
+DecodedCharacter decodeUtf8(const std::string& text, std::size_t i) {
   const auto byte = [&](std::size_t k) { return k < text.size() ? std::uint8_t(text[k]) : std::uint8_t(0); };
   const std::uint8_t lead = byte(i);
-  const std::size_t length = lead < 0x80                   ? 1
-                             : lead >= 0xC2 && lead < 0xE0 ? 2
+  if (lead < 0x80) return {lead, 1};
+  const std::size_t length = lead >= 0xC2 && lead < 0xE0   ? 2
                              : lead >= 0xE0 && lead < 0xF0 ? 3
                              : lead >= 0xF0 && lead < 0xF5 ? 4
                                                            : 0;
-  for (std::size_t k = 1; k < length; ++k)
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-  return length;
+  if (length == 0) return {};
+  char32_t codePoint = lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return {};
+    codePoint = codePoint << 6 | (byte(i + k) & 0x3F);
+  }
+  constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (codePoint < Smallest[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return {};
+  return {codePoint, length};
 }
 
-// XML text with the markup characters escaped, control characters and broken UTF-8 as '?'.
+// The characters XML 1.0 allows, less the control characters a title has no use for (tab, line feed
+// and carriage return are allowed but would only break the one-line title).
+bool isTitleCharacter(char32_t c) {
+  return (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// XML text with the markup characters escaped, and U+FFFD for every byte that starts no well-formed
+// UTF-8 sequence and for every character that XML does not allow; `characters` counts what is shown.
 std::string xmlText(const std::string& text, int& characters) {
   std::string out;
   characters = 0;
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = utf8Length(text, i);
+    const DecodedCharacter decoded = decodeUtf8(text, i);
     ++characters;
     const char c = text[i];
-    if (length == 0 || (length == 1 && std::uint8_t(c) < 0x20)) out += '?';
+    if (decoded.length == 0 || !isTitleCharacter(decoded.codePoint)) out += ReplacementCharacter;
     else if (c == '&') out += "&amp;";
     else if (c == '<') out += "&lt;";
     else if (c == '>') out += "&gt;";
     else if (c == '"') out += "&quot;";
-    else out.append(text, i, length);
-    i += length == 0 ? 1 : length;
+    else out.append(text, i, decoded.length);
+    i += decoded.length == 0 ? 1 : decoded.length;
   }
   return out;
 }

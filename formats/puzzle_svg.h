@@ -12,7 +12,8 @@ namespace qz {
 // a puzzle whose clues are all of colour 2 is printed as black numbers on white. The grid has a heavier
 // line every fifth line and round the picture. With a `solution` (solution[x][y], every cell background
 // or a drawing colour) its cells are filled: the palette's colours, black for a black-and-white puzzle.
-// The title may be any bytes: it is escaped, and bytes that are not UTF-8 become '?'.
+// The title may be any bytes: it is escaped, and every byte that is not well-formed UTF-8 and every
+// character XML 1.0 does not allow (control characters, U+FFFE, U+FFFF) becomes U+FFFD.
 std::string puzzleSvg(const PuzzleModel& model, const std::string& title, const Grid<ColorIndex>* solution = nullptr);
 
 // The title of a printed file: its name without the folders and the extension ("duck" for "/a/duck.svg").

@@ -2,6 +2,7 @@
 // fifth lines, the solution's cells filled, black numbers on white for a black-and-white puzzle.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <pugixml.hpp>
 
 #include <cstdlib>
 #include <string>
@@ -119,12 +120,46 @@ TEST_F(PuzzleSvg, BlackAndWhiteCluesAreBlackNumbersOnWhite) {
   EXPECT_EQ(image.at(x0 + 10, y0 + Cell + 10), rgb(255, 255, 255));
 }
 
-TEST(PuzzleSvgText, EscapesTheTitleAndReplacesBrokenUtf8) {
-  const std::string svg = puzzleSvg(colourPuzzle(), "a<b>&\"утка\"\xFF\x01");
-  EXPECT_NE(svg.find("<title>a&lt;b&gt;&amp;&quot;утка&quot;?"
-                     "?</title>"),
-            std::string::npos)
-      << svg.substr(0, 400);
+// A file name may hold any bytes but '/' and NUL; the title must stay well-formed XML whatever they are.
+struct TitleCase {
+  const char* name;
+  std::string title;     // the bytes given
+  std::string expected;  // the title's text as an XML parser reads it
+  friend void PrintTo(const TitleCase& c, std::ostream* out) { *out << c.name; }
+};
+
+#define FFFD "\xEF\xBF\xBD"
+const TitleCase TitleCases[] = {
+    {"MarkupEscaped", "a<b>&\"'", "a<b>&\"'"},
+    {"CyrillicAndAstralKept", "утка\xF0\x9F\xA6\x86", "утка\xF0\x9F\xA6\x86"},
+    {"LargestCharactersKept", "\xEF\xBF\xBD\xF4\x8F\xBF\xBF", "\xEF\xBF\xBD\xF4\x8F\xBF\xBF"},
+    {"ControlCharacters", "a\x01\tb\x1F", "a" FFFD FFFD "b" FFFD},
+    {"NoncharactersFffeAndFfff", "a\xEF\xBF\xBE\xEF\xBF\xBF", "a" FFFD FFFD},
+    {"Surrogates", "a\xED\xA0\x80\xED\xBF\xBF", "a" FFFD FFFD FFFD FFFD FFFD FFFD},
+    {"OverlongForms", "\xC0\xAF\xC1\xBF\xE0\x80\xAF\xF0\x80\x80\xAF",
+     FFFD FFFD FFFD FFFD FFFD FFFD FFFD FFFD FFFD FFFD FFFD},
+    {"AboveU10FFFF", "\xF4\x90\x80\x80\xF5\x80", FFFD FFFD FFFD FFFD FFFD FFFD},
+    {"StrayAndMissingContinuations", "\x80z\xE2\x82", FFFD "z" FFFD FFFD},
+    {"LatinOneBytes", "caf\xE9", "caf" FFFD},
+};
+#undef FFFD
+
+class PuzzleSvgTitle : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(PuzzleSvgTitle, IsWellFormedXmlWithEveryBadCharacterReplaced) {
+  const std::string svg = puzzleSvg(colourPuzzle(), GetParam().title);
+  pugi::xml_document document;
+  const pugi::xml_parse_result parsed = document.load_string(svg.c_str());
+  ASSERT_TRUE(parsed) << parsed.description() << "\n" << svg.substr(0, 400);
+  const pugi::xml_node root = document.child("svg");
+  EXPECT_EQ(std::string(root.child("title").text().get()), GetParam().expected);
+  EXPECT_EQ(std::string(root.last_child().text().get()), GetParam().expected) << "the printed heading";
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, PuzzleSvgTitle, ::testing::ValuesIn(TitleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PuzzleSvgText, TheTitleIsTheFileNameWithoutFoldersAndExtension) {
   EXPECT_EQ(printTitleOfPath("/home/me/duck.old.svg"), "duck.old");
   EXPECT_EQ(printTitleOfPath(".svg"), ".svg");
 }
