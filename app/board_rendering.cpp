@@ -84,7 +84,9 @@ void MainFrame::drawNumberCell(int left, int top, ColorIndex color, const std::s
 }
 
 void MainFrame::writeNumber(int left, int top, const std::string& text, Point textAt, Color numberColor) {
-  if (text.size() < 3) {
+  // A negative number (damaged clues) keeps the font: the narrow digits have no minus sign, and the
+  // board must show the damage, not hide it.
+  if (text.size() < 3 || text.front() == '-') {
     backBuffer.textOut(textAt.x, textAt.y, text);
     return;
   }

@@ -185,6 +185,35 @@ TEST_F(BoardRenderingTest, WithoutAPuzzleTheBoardIsPlainGrey) {
   EXPECT_EQ(frame->backBuffer.getPixel(1023, 767), Grey);
 }
 
+// A damaged file can make a number negative; its minus sign must show in both views, where only
+// 100..127 take the narrow digits.
+TEST_F(BoardRenderingTest, NegativeNumbersAreWrittenWithTheirMinusSign) {
+  PuzzleModel& m = frame->model;
+  m.width = m.height = 5;
+  m.loadDefaultPalette(PuzzleType::BlackAndWhite);
+  m.rowClueCount[1] = 1;
+  m.rowClueLength[1][0] = -56;
+  m.rowClueColor[1][0] = 2;
+  m.clueAreaHeight = m.clueAreaWidth = 1;
+  showPuzzle();
+  const Point o = frame->boardOrigin();
+  const int avg = frame->avgCharWidth, th = frame->textHeight;
+  const Color ink = contrastTextColor(m.palette[2]);
+  Rect row = Rect::fromSize(o.x - 15, o.y + 15, 15, 15);
+  expectNumber(row, m.palette[2], ink, {row.left + (15 - avg) / 2 - 1, row.top + (15 - th) / 2}, "-56");
+
+  m.copyCluesToClueArea();
+  m.columnClueCell[2][0] = -128;
+  m.columnClueCellColor[2][0] = 2;
+  frame->editing = 1;
+  frame->redrawEditView();
+  expectNumber(row, m.palette[2], ink, {row.left + (15 - frame->textWidth("-56")) / 2 + 1, row.top + (15 - th) / 2 + 1},
+               "-56");
+  Rect column = Rect::fromSize(o.x + 30, o.y - 15, 15, 15);
+  expectNumber(column, m.palette[2], ink,
+               {column.left + (15 - frame->textWidth("-128")) / 2 + 1, column.top + (15 - th) / 2 + 1}, "-128");
+}
+
 }  // namespace
 }  // namespace qz
 
