@@ -32,6 +32,8 @@ constexpr const char* SaveFilter =
     "QZ Color files (*.qzc)|*.qzc|QZ Compact files (*.qze)|*.qze|QZ Parameter files (*.qzp)|*.qzp|"
     "webpbn XML (*.xml)|*.xml|Nonogram files (*.non)|*.non|Printable puzzle (*.svg)|*.svg|solution (*.svg)|*.svg|"
     "All Files (*.*)|*.*||";
+// The filter starts on .qzc, so the name offered does too; it is also the format that loses nothing.
+constexpr const char* SaveAsDefaultName = "myQZ.qzc";
 // The place of "solution (*.svg)" in SaveFilter: an SVG chosen there is the solved picture.
 constexpr int SolutionFilterIndex = 6;
 constexpr const char* BitmapFilter = "Windows 24 bits bitmaps (*.bmp)|*.bmp|All Files (*.*)|*.*||";
@@ -84,7 +86,7 @@ bool pictureFileKeepsPuzzle(MainFrame& frame, PuzzleFormat format, const PuzzleM
     frame.showCommandMessage(UndecidedCellsNotSaved);
     return false;
   }
-  if (format != PuzzleFormat::Compact || !pictureHasSecondaryColors(model)) return true;
+  if (format != PuzzleFormat::Compact || !pictureHasColorsBeyondBlackAndWhite(model)) return true;
   return modalUi().ask(&frame, ColorsBecomeBlack, resources::loadString(resources::TitleString),
                        QuestionButtons::YesNo) == Answer::Yes;
 }
@@ -193,7 +195,7 @@ bool MainFrame::saveAs() {
     showCommandMessage("Сначало необходимо закончить редактирование");
     return false;
   }
-  const std::optional<FileDialogResult> chosen = chooseFile(*this, true, "myQZ.qze", SaveFilter);
+  const std::optional<FileDialogResult> chosen = chooseFile(*this, true, SaveAsDefaultName, SaveFilter);
   if (!chosen) return false;
   const std::optional<PuzzleFormat> format = acceptedFormat(*this, chosen->path, SaveFormats);
   if (!format) return false;

@@ -37,7 +37,7 @@ void PuzzleModel::loadDefaultPalette(PuzzleType type) {
     palette[4] = rgb(10, 10, 250);
   } else {
     palette[1] = rgb(200, 200, 200);
-    palette[2] = rgb(130, 130, 130);
+    palette[2] = BlackAndWhiteFilledColor;
   }
 }
 
@@ -130,8 +130,9 @@ bool pictureHasUnknownCell(const PuzzleModel& model) {
   return anyPictureCell(model, [](ColorIndex c) { return c == UnknownColor; });
 }
 
-bool pictureHasSecondaryColors(const PuzzleModel& model) {
-  return anyPictureCell(model, [](ColorIndex c) { return c > FirstDrawingColor; });
+bool pictureHasColorsBeyondBlackAndWhite(const PuzzleModel& model) {
+  return anyPictureCell(
+      model, [&](ColorIndex c) { return c >= FirstDrawingColor && model.palette[c] != BlackAndWhiteFilledColor; });
 }
 
 }  // namespace qz

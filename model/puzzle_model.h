@@ -43,6 +43,10 @@ constexpr int blueOf(ColorValue c) { return int(c >> 16 & 0xFF); }
 
 enum class PuzzleType { BlackAndWhite, Colour };
 
+// The filled cells' colour of a black-and-white puzzle (its palette slot 2), which a compact file
+// gives every filled cell it reads.
+constexpr ColorValue BlackAndWhiteFilledColor = rgb(130, 130, 130);
+
 // A capacity x capacity grid held in one flat buffer, indexed first index first:
 // grid[x][y]. Every index below capacity is valid.
 template <typename Cell>
@@ -181,7 +185,8 @@ std::optional<ClueError> findLineWithoutClues(const PuzzleModel& model);
 
 // A cell of the picture is still UnknownColor: the picture is not fully known.
 bool pictureHasUnknownCell(const PuzzleModel& model);
-// A painted cell of a colour other than the first drawing colour, the one colour a compact file keeps.
-bool pictureHasSecondaryColors(const PuzzleModel& model);
+// A painted cell whose colour is not BlackAndWhiteFilledColor, the one colour a compact file keeps:
+// a picture in one colour other than that one loses it too.
+bool pictureHasColorsBeyondBlackAndWhite(const PuzzleModel& model);
 
 }  // namespace qz

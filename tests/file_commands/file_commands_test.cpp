@@ -160,7 +160,7 @@ TEST_F(FileCommandsTest, EachFileDialogAsksWithItsDefaultNameAndFilter) {
       {CmdOpen, false, "key.qze",
        "Puzzle files (*.qze;*.qzc;*.qzp;*.xml;*.non;*.nin)|*.qze;*.qzc;*.qzp;*.xml;*.non;*.nin|QZ Compact files "
        "(*.qze)|*.qze|QZ Color files"},
-      {CmdSaveAs, true, "myQZ.qze", "QZ Color files (*.qzc)|*.qzc|QZ Compact files"},
+      {CmdSaveAs, true, "myQZ.qzc", "QZ Color files (*.qzc)|*.qzc|QZ Compact files"},
       {CmdImportBmp, false, "myBitmap.bmp", "Windows 24 bits bitmaps (*.bmp)|*.bmp|All Files (*.*)|*.*||"},
       {CmdOpenDraft, false, "draft.drf", "QZ Draft files (*.drf)|*.drf|All Files (*.*)|*.*||"},
   };
@@ -288,7 +288,7 @@ TEST_F(FileCommandsTest, SaveAsRefusesUnknownExtensionsAndReportsFailedWrites) {
 }
 
 // A picture file holds the picture alone: undecided cells are never saved as painted ones, and a
-// compact file drops colours only when the user says so.
+// compact file drops colours only when the user says so, one colour of its own included.
 TEST_F(FileCommandsTest, SaveAsOfAPictureFileKeepsThePuzzleItSaves) {
   const std::string undecided =
       "В рисунке остались нерешённые клетки, а файлы .qzc и .qze хранят только готовый рисунок. "
@@ -319,9 +319,16 @@ TEST_F(FileCommandsTest, SaveAsOfAPictureFileKeepsThePuzzleItSaves) {
   for (int x = 0; x < m.width; ++x)
     for (int y = 0; y < m.height; ++y)
       if (m.picture[x][y] != BackgroundColor) m.picture[x][y] = FirstDrawingColor;
+  ui.answerFile(path("red.qze"));
+  ui.answerQuestion(platform::Answer::No);
+  command(CmdSaveAs);
+  EXPECT_EQ(ui.questions.size(), 2u) << "red alone is a colour the file loses";
+  EXPECT_FALSE(std::filesystem::exists(path("red.qze")));
+
+  m.palette[FirstDrawingColor] = BlackAndWhiteFilledColor;
   ui.answerFile(path("black.qze"));
   command(CmdSaveAs);
-  EXPECT_EQ(ui.questions.size(), 1u) << "one colour: nothing to ask";
+  EXPECT_EQ(ui.questions.size(), 2u) << "the black-and-white colour: nothing to ask";
   EXPECT_EQ(readFileBytes(path("black.qze")), serializeCompactFile(m));
 }
 

@@ -82,7 +82,8 @@ TEST_F(Convert, PictureToDraftLaysTheCluesOutAsEditStartDoes) {
 }
 
 // A picture file holds the picture alone: one not fully known is refused, whatever it came from;
-// colours a .qze cannot hold become black, and stderr says so.
+// colours a .qze cannot hold (one colour that is not the black-and-white one included) become black,
+// and stderr says so.
 TEST_F(Convert, APictureFileIsWrittenOnlyOfAPictureFullyKnown) {
   PuzzleModel undecided = pictureModel({"20", "13"});
   ASSERT_TRUE(writeDraftFile(path("undecided.drf"), undecided));
@@ -90,7 +91,8 @@ TEST_F(Convert, APictureFileIsWrittenOnlyOfAPictureFullyKnown) {
   clues.deriveCluesFromPicture();
   ASSERT_TRUE(writeParameterFile(path("clues.qzp"), clues));
   ASSERT_TRUE(writeColorFile(path("colour.qzc"), pictureModel({"21", "13"})));
-  ASSERT_TRUE(writeColorFile(path("black.qzc"), pictureModel({"21", "12"})));
+  ASSERT_TRUE(writeColorFile(path("red.qzc"), pictureModel({"21", "12"})));
+  ASSERT_TRUE(writeColorFile(path("black.qzc"), pictureModel({"21", "12"}, PuzzleType::BlackAndWhite)));
   const char* const notKnown = "the picture is not fully known";
   const char* const becameBlack = "the colours became black";
   const struct {
@@ -102,7 +104,7 @@ TEST_F(Convert, APictureFileIsWrittenOnlyOfAPictureFullyKnown) {
       {"undecided.drf", "out.qzc", 2, notKnown}, {"undecided.drf", "out.qze", 2, notKnown},
       {"clues.qzp", "out.qzc", 2, notKnown},     {"clues.qzp", "out.qzp", 0, ""},
       {"colour.qzc", "out.qze", 0, becameBlack}, {"colour.qzc", "out.qzc", 0, ""},
-      {"black.qzc", "out.qze", 0, ""},
+      {"red.qzc", "out.qze", 0, becameBlack},    {"black.qzc", "out.qze", 0, ""},
   };
   for (const auto& c : cases) {
     placeOldOut(c.out);
@@ -112,7 +114,7 @@ TEST_F(Convert, APictureFileIsWrittenOnlyOfAPictureFullyKnown) {
     EXPECT_EQ(contentOf(path(c.out)) == oldContent, c.status != 0) << c.in << " " << c.out;
   }
   PuzzleModel read;
-  ASSERT_TRUE(readCompactFile(path("out.qze"), read));
+  ASSERT_TRUE(convert({path("colour.qzc"), path("out.qze")}) == 0 && readCompactFile(path("out.qze"), read));
   EXPECT_EQ(read.picture[1][1], FirstDrawingColor) << "colour 3 became black";
 }
 

@@ -177,7 +177,7 @@ int convertCommand(const Arguments& arguments) {
   if (!request->solution && !pictureIsKnownWhereNeeded(*request, *to, model, error)) return fail(error);
   if (!writeOutput(*request, *to, model, error)) return fail(error);
   // The user chose the extension, so a colour picture is written as .qze all the same, and the loss said.
-  if (*to == PuzzleFormat::Compact && pictureHasSecondaryColors(model))
+  if (*to == PuzzleFormat::Compact && pictureHasColorsBeyondBlackAndWhite(model))
     std::fprintf(stderr, "qz-cli convert: %s: a .qze file holds black and white only: the colours became black\n",
                  request->out.c_str());
   return 0;
