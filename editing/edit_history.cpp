@@ -97,6 +97,7 @@ void EditHistory::clear(bool startsSaved) {
   pending_.reset();
   revision_ = ++lastRevision_;
   savedRevision_ = startsSaved ? revision_ : -1;
+  puzzleSavedRevision_ = savedRevision_;
 }
 
 }  // namespace qz

@@ -49,11 +49,16 @@ class EditHistory {
   bool undo(PuzzleModel& model);
   bool redo(PuzzleModel& model);
 
-  // Editing starts over: no steps, and the model as it is counts as saved unless told otherwise.
+  // Editing starts over: no steps, and the model as it is counts as saved, as a draft and as the
+  // puzzle, unless told otherwise.
   void clear(bool startsSaved = true);
+  // The state was saved as a draft. A draft keeps the editing, not the puzzle Edit > Stop makes of
+  // it, so the puzzle's own mark stays where it was.
   void markSaved() { savedRevision_ = revision_; }
   // The model differs from the state last saved (or the one editing started with).
   bool modified() const { return revision_ != savedRevision_; }
+  // The model differs from the puzzle editing started with (when that one was saved or read).
+  bool modifiedSincePuzzleSaved() const { return revision_ != puzzleSavedRevision_; }
 
  private:
   struct Entry {
@@ -69,6 +74,7 @@ class EditHistory {
   std::int64_t revision_ = 0;
   std::int64_t lastRevision_ = 0;
   std::int64_t savedRevision_ = 0;
+  std::int64_t puzzleSavedRevision_ = 0;
 };
 
 }  // namespace qz

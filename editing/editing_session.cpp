@@ -61,7 +61,7 @@ void EditingSession::workSaved() {
 }
 
 void EditingSession::editingStopped() {
-  puzzleUnsaved_ = history.modified();
+  puzzleUnsaved_ = history.modifiedSincePuzzleSaved();
   history.clear();
   stepDepth_ = 0;
 }

@@ -55,7 +55,8 @@ class EditingSession {
   void undo();
   void redo();
   // Work not yet saved: a change made while editing, or, once editing has ended, the puzzle
-  // Edit > Stop made from such changes.
+  // Edit > Stop made from changes to the puzzle last read or saved (a draft saved in between
+  // keeps the editing, not that puzzle).
   bool unsavedWork() const { return host_.inEditing() ? history.modified() : puzzleUnsaved_; }
   // The work was saved: as a draft while editing, as a puzzle file while showing.
   void workSaved();

@@ -148,5 +148,33 @@ TEST_F(UnsavedWorkTest, APuzzleMadeByEditStopIsUnsavedUntilSaveAsWritesIt) {
   EXPECT_FALSE(frame->exists());
 }
 
+// A draft keeps the editing, not the puzzle Edit > Stop makes of it: that puzzle is still unsaved.
+// A draft opened and stopped without a change is a puzzle made of saved work: nothing to ask.
+TEST_F(UnsavedWorkTest, APuzzleStoppedAfterSaveDraftIsUnsavedUntilWrittenAsAPuzzle) {
+  newPuzzle(6, 6, 2, 2);
+  paintSomething();
+  ui.answerFile(path("work.drf"));
+  command(CmdSaveDraftAs);
+  ASSERT_TRUE(std::filesystem::exists(path("work.drf")));
+  stopEditingWith(ConditionDialog::PictureButton);
+
+  ui.answerQuestion(Answer::Cancel);
+  command(CmdOpen);
+  ASSERT_EQ(questionsAsked(), 1u);
+  EXPECT_EQ(ui.questions[0].text, Question);
+  EXPECT_EQ(ui.fileRequests.size(), 1u) << "only the Save draft dialog so far";
+
+  ui.answerQuestion(Answer::No);
+  ui.answerFile(path("work.drf"));
+  command(CmdOpenDraft);
+  ASSERT_EQ(questionsAsked(), 2u);
+  ASSERT_TRUE(frame->editing);
+  stopEditingWith(ConditionDialog::PictureButton);
+  ui.answerFile(std::nullopt);
+  command(CmdOpen);
+  EXPECT_EQ(questionsAsked(), 2u);
+  EXPECT_EQ(ui.fileRequests.size(), 3u) << "Open went straight to its file dialog";
+}
+
 }  // namespace
 }  // namespace qz
