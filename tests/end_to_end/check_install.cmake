@@ -1,6 +1,9 @@
 # cmake --install into a scratch prefix: the programs, the desktop entry, the icon and the file
-# types land where the desktops look for them, and the entry opens exactly the types declared.
+# types land where the desktops look for them, and the entry opens exactly the types declared; then
+# the file types as the desktop sees them: update-mime-database builds the prefix's database, and
+# xdg-mime names the type of a file of each extension.
 # -DBUILD_DIR=the build tree -DPREFIX=the scratch prefix
+# -DUPDATE_MIME_DATABASE=update-mime-database -DXDG_MIME=xdg-mime
 cmake_minimum_required(VERSION 3.20)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} RESULT_VARIABLE failed
@@ -31,8 +34,26 @@ list(SORT declared)
 if(NOT opened STREQUAL declared)
   message(FATAL_ERROR "the entry opens ${opened}, the file types declared are ${declared}")
 endif()
-foreach(glob qzc qze qzp drf)
-  if(NOT types MATCHES "<glob pattern=\"\\*\\.${glob}\"/>")
-    message(FATAL_ERROR "no type for *.${glob}")
+# A desktop of no known kind, so that xdg-mime asks the shared database (through mimetype), and the
+# prefix's database searched before the system's (update-mime-database warns of one not searched).
+file(MAKE_DIRECTORY ${PREFIX}/samples ${PREFIX}/no-home)
+set(desktop --unset=XDG_CURRENT_DESKTOP --unset=DESKTOP_SESSION --unset=KDE_FULL_SESSION
+            --unset=GNOME_DESKTOP_SESSION_ID XDG_DATA_HOME=${PREFIX}/no-home XDG_DATA_DIRS=${PREFIX}/share:/usr/share)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${desktop} ${UPDATE_MIME_DATABASE} ${PREFIX}/share/mime
+                RESULT_VARIABLE failed ERROR_VARIABLE complaint)
+if(failed OR complaint)
+  message(FATAL_ERROR "update-mime-database refused the file types: ${complaint}")
+endif()
+foreach(kind qzc:application/x-qz-color qze:application/x-qz-compact qzp:application/x-qz-parameters
+             drf:application/x-qz-draft non:application/x-nonogram-non nin:application/x-nonogram-nin)
+  string(REPLACE ":" ";" kind ${kind})
+  list(GET kind 0 extension)
+  list(GET kind 1 expected)
+  set(sample ${PREFIX}/samples/puzzle.${extension})
+  file(WRITE ${sample} "width 1\nheight 1\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${desktop} ${XDG_MIME} query filetype ${sample}
+                  OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT found STREQUAL expected)
+    message(FATAL_ERROR "xdg-mime takes *.${extension} for \"${found}\", not ${expected}")
   endif()
 endforeach()
