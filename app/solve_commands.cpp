@@ -14,10 +14,9 @@ void MainFrame::onSolveStart() {
     showCommandMessage("Сначала необходимо закончить редактирование");
     return;
   }
-  // Damaged clues from a file are refused before a line without clues: the solver takes neither.
-  std::optional<ClueError> error = findDamagedClues(model);
-  if (!error) error = findLineWithoutClues(model);
-  if (error) {
+  // Damaged clues from a file are refused: the solver does not take them. A line without clues is
+  // no damage; the solver makes it all background.
+  if (const std::optional<ClueError> error = findDamagedClues(model)) {
     modalUi().messageBox(this, clueErrorText(*error), "Ошибки в оцифровке", MessageIcon::Error);
     return;
   }

@@ -36,12 +36,4 @@ std::optional<ClueError> findDamagedClues(const PuzzleModel& model) {
   return std::nullopt;
 }
 
-std::optional<ClueError> findLineWithoutClues(const PuzzleModel& model) {
-  for (int x = 0; x < model.width; ++x)
-    if (model.columnClueCount[x] == 0) return ClueError{ClueError::Kind::ColumnWithoutClues, x};
-  for (int y = 0; y < model.height; ++y)
-    if (model.rowClueCount[y] == 0) return ClueError{ClueError::Kind::RowWithoutClues, y};
-  return std::nullopt;
-}
-
 }  // namespace qz

@@ -180,8 +180,6 @@ class PuzzleModel {
 // negative count, a block length below 1 or a block colour outside 2..17 damage the puzzle. The first
 // such line is reported, columns before rows. A line without clues is not damage: it is all background.
 std::optional<ClueError> findDamagedClues(const PuzzleModel& model);
-// Solve's own refusal: the first column, else the first row, without clues.
-std::optional<ClueError> findLineWithoutClues(const PuzzleModel& model);
 
 // A cell of the picture is still UnknownColor: the picture is not fully known.
 bool pictureHasUnknownCell(const PuzzleModel& model);

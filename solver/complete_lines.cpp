@@ -17,6 +17,7 @@ void Solver::prepareCompleteLines() {
   cellsByColumn_.assign(columnCount * rowCount, UnknownColor);
   cellsByRow_.assign(columnCount * rowCount, UnknownColor);
   solvedByDeduction = false;
+  fillEmptyLinesForCompleteLines();
   // The first visit of every line: columns, then rows with what the columns decided.
   visitPendingLines(columns);
   visitPendingLines(rows);
@@ -54,10 +55,15 @@ bool Solver::visitLine(LineFamily& family, int line) {
   std::array<std::uint8_t, MaxLineLength> written;
   const int decided = lineSolver_.decide(family.clues(line), cells, length, written.data());
   if (decided <= 0) return false;
+  writeBackCells(family, line, cells, written.data(), decided);
+  return true;
+}
 
+void Solver::writeBackCells(LineFamily& family, int line, const ColorIndex* cells, const std::uint8_t* written,
+                            int count) {
   LineFamily& other = crossing(family);
   ColorIndex* crossingCells = (family.isColumn ? cellsByRow_ : cellsByColumn_).data();
-  for (int k = 0; k < decided; ++k) {
+  for (int k = 0; k < count; ++k) {
     const int i = written[k];
     const ColorIndex value = cells[i];
     crossingCells[i * family.lineCount + line] = value;
@@ -65,9 +71,27 @@ bool Solver::visitLine(LineFamily& family, int line) {
     other.pending[i] = 1;
     if (--other.undecided[i] == 0) other.lineDone[i] = 1;
   }
-  family.undecided[line] = std::int16_t(family.undecided[line] - decided);
+  family.undecided[line] = std::int16_t(family.undecided[line] - count);
   if (family.undecided[line] == 0) family.lineDone[line] = 1;
-  return true;
+}
+
+void Solver::fillEmptyLinesForCompleteLines() {
+  std::array<std::uint8_t, MaxLineLength> written;
+  for (LineFamily* family : {&columns, &rows}) {
+    const int length = family->lineLength;
+    for (int line = 0; line < family->lineCount; ++line) {
+      if (!family->isEmpty(line)) continue;
+      ColorIndex* cells = (family->isColumn ? cellsByColumn_ : cellsByRow_).data() + line * length;
+      int count = 0;
+      for (int i = 0; i < length; ++i)
+        if (cells[i] == UnknownColor) {
+          cells[i] = BackgroundColor;
+          written[count++] = std::uint8_t(i);
+        }
+      writeBackCells(*family, line, cells, written.data(), count);
+      family->pending[line] = 0;
+    }
+  }
 }
 
 }  // namespace qz

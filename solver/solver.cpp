@@ -203,6 +203,17 @@ bool Solver::runStep(LineFamily& family, Step step, LineStep lineStep) {
   return changed;
 }
 
+void Solver::fillEmptyLinesForSteps() {
+  for (LineFamily* family : {&columns, &rows})
+    for (int line = 0; line < family->lineCount; ++line) {
+      if (!family->isEmpty(line)) continue;
+      Line cells = loadLine(*family, line);
+      for (int i = 0; i < family->lineLength; ++i) cells.set(i, BackgroundColor);
+      storeLine(*family, line, cells);
+      family->lineDone[line] = 1;
+    }
+}
+
 void Solver::firstStrokes() {
   for (LineFamily* family : {&columns, &rows})
     for (int line = 0; line < family->lineCount; ++line) {
@@ -280,6 +291,7 @@ void Solver::prepareSteps() {
   }
   buildMinEndTables();
   solvedByDeduction = false;
+  fillEmptyLinesForSteps();
   firstStrokes();
   deduceToFixpoint();
   if (isComplete()) {

@@ -37,6 +37,8 @@ struct LineFamily {
   std::vector<std::int16_t> undecided;
 
   LineClues clues(int line) const;
+  // A line without clues is all background; the line algorithms never see it.
+  bool isEmpty(int line) const { return clueCount[line] == 0; }
 };
 
 struct LineOrderEntry {
@@ -116,6 +118,10 @@ class Solver {
 
   void prepareSteps();
   bool sweepSteps();
+  // Steps: writes background into every cell of the lines without clues.
+  void fillEmptyLinesForSteps();
+  // CompleteLines: the same, through the engine's own copies of the cells.
+  void fillEmptyLinesForCompleteLines();
   void prepareCompleteLines();
   bool sweepCompleteLines();
   // Visits every pending line of the family; returns whether a cell changed, false when stopped.
@@ -123,6 +129,8 @@ class Solver {
   // Narrows the line to what its clues allow and writes back the cells it decided, marking the
   // crossing lines pending. A line that no placement fits is left as it is.
   bool visitLine(LineFamily& family, int line);
+  // Writes the cells of `written[0..count)` of the line back to the grid and to the crossing lines.
+  void writeBackCells(LineFamily& family, int line, const ColorIndex* cells, const std::uint8_t* written, int count);
 
   template <typename LineStep>
   bool runStep(LineFamily& family, Step step, LineStep lineStep);

@@ -38,12 +38,5 @@ TEST(DamagedClues, AreReportedWithTheLineThatHoldsThem) {
   }
 }
 
-TEST(DamagedClues, SolveStillRefusesALineWithoutClues) {
-  auto model = test::puzzleOfPicture({"a.", ".."});
-  const std::optional<ClueError> error = findLineWithoutClues(*model);
-  ASSERT_TRUE(error);
-  EXPECT_EQ(clueErrorText(*error), "В столбце 2 отсутствуют параметры!");
-}
-
 }  // namespace
 }  // namespace qz

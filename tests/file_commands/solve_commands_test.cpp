@@ -22,31 +22,37 @@ class SolveCommands : public FileCommandsTest {
   }
 };
 
-TEST_F(SolveCommands, StartIsRefusedWhileEditingAndForALineWithoutClues) {
+TEST_F(SolveCommands, StartIsRefusedWhileEditing) {
   command(CmdSolveStart);
   EXPECT_TRUE(ui.messages.empty()) << "no puzzle: nothing";
 
-  putPicture({"2211", "1111", "1221"});  // column 3 and row 1 have no blocks
+  putPicture(ColourDiamond);
   frame->editing = 1;
   command(CmdSolveStart);
-  frame->editing = 0;
-  command(CmdSolveStart);
-  frame->model.columnClueCount[3] = 1;
-  frame->model.columnClueLength[3][0] = 1;
-  frame->model.columnClueColor[3][0] = 2;
-  command(CmdSolveStart);
-  ASSERT_EQ(ui.messages.size(), 3u);
+  ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Сначала необходимо закончить редактирование");
   EXPECT_EQ(ui.messages[0].caption, "Qz");
-  EXPECT_EQ(ui.messages[1].text, "В столбце 4 отсутствуют параметры!") << "the column comes before the row";
-  EXPECT_EQ(ui.messages[1].caption, "Ошибки в оцифровке");
-  EXPECT_EQ(ui.messages[1].icon, platform::MessageIcon::Error);
-  EXPECT_EQ(ui.messages[2].text, "В строке 2 отсутствуют параметры!");
   EXPECT_FALSE(frame->solverThread->run().solveStarted());
-  EXPECT_EQ(frame->model.picture[0][0], 2) << "the picture is kept";
+  EXPECT_EQ(frame->model.picture[0][2], 2) << "the picture is kept";
 }
 
-// A file's damaged clues are refused before a line without clues is looked for, and nothing starts.
+// A drawn picture with an empty row and an empty column, made the puzzle by Edit > Stop: the lines
+// without clues are all background and the rest follows from them.
+TEST_F(SolveCommands, APictureWithEmptyLinesIsSolved) {
+  const std::vector<std::string> drawn = {"22221", "11111", "21121"};
+  putPicture(drawn);
+  ASSERT_EQ(frame->model.rowClueCount[1], 0);
+  ASSERT_EQ(frame->model.columnClueCount[4], 0);
+  command(CmdSolveStart);
+  ASSERT_TRUE(tickUntilTheSolveIsShown());
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(statusText().rfind("Решено за", 0), 0u) << statusText();
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(frame->model.picture[x][y], drawn[y][x] - '0') << x << "," << y;
+  EXPECT_TRUE(boardShowsThePicture());
+}
+
+// A file's damaged clues are refused, and nothing starts.
 TEST_F(SolveCommands, StartRefusesDamagedCluesNamingTheLine) {
   putPicture({"2211", "1111", "1221"});  // column 4 without clues
   frame->model.rowClueCount[1] = 1;
@@ -57,7 +63,7 @@ TEST_F(SolveCommands, StartRefusesDamagedCluesNamingTheLine) {
   frame->model.columnClueCount[0] = -1;
   command(CmdSolveStart);
   ASSERT_EQ(ui.messages.size(), 2u);
-  EXPECT_EQ(ui.messages[0].text, "В строке 2 повреждены параметры!") << "before column 3 without clues";
+  EXPECT_EQ(ui.messages[0].text, "В строке 2 повреждены параметры!");
   EXPECT_EQ(ui.messages[0].caption, "Ошибки в оцифровке");
   EXPECT_EQ(ui.messages[1].text, "В столбце 1 повреждены параметры!");
   EXPECT_FALSE(frame->solverThread->run().solveStarted());

@@ -1,5 +1,5 @@
 // Real puzzles made by other people: qz-cli solve must end each with the picture and outcome that
-// complete line reasoning reaches, and refuse the ones with a line without clues. The corpus lives
+// complete line reasoning reaches, lines without clues taken as all background. The corpus lives
 // outside the repository (its own licences); set QZ_CORPUS to use another folder.
 #include <gtest/gtest.h>
 
@@ -43,11 +43,6 @@ TEST(CorpusGolden, EveryPuzzleEndsAsExpected) {
     ASSERT_FALSE(expected.empty()) << expectPath;
     ++puzzles;
     const auto result = test::runCli({"solve", entry.path().string()});
-    if (expected[0] == "refused") {
-      EXPECT_EQ(result.status, 2) << entry.path();
-      EXPECT_NE(result.err.find("отсутствуют параметры!"), std::string::npos) << entry.path();
-      continue;
-    }
     std::vector<std::string> got = result.outLines();
     ASSERT_FALSE(got.empty()) << entry.path() << ": " << result.err;
     EXPECT_EQ(result.status, expected[0] == "solved" ? 0 : 1) << entry.path();

@@ -82,10 +82,8 @@ SolveOutcome solveFile(const std::string& path, SolveEngine engine, Solver& solv
   auto model = std::make_unique<PuzzleModel>();
   outcome.refusal = loadPuzzle(path, *model);
   if (outcome.refusal) return outcome;
-  // The checks of Solve > Start: damaged clues, then the first column, else the first row, without clues.
-  std::optional<ClueError> error = findDamagedClues(*model);
-  if (!error) error = findLineWithoutClues(*model);
-  if (error) {
+  // The check of Solve > Start: damaged clues are refused; a line without clues is all background.
+  if (const std::optional<ClueError> error = findDamagedClues(*model)) {
     outcome.refusal = clueErrorText(*error);
     return outcome;
   }
