@@ -106,11 +106,13 @@ TEST(CompleteCheck, LinesWithoutCluesAreAllBackground) {
   const CheckResult result = test::checkWithoutLimit(*model);
   ASSERT_EQ(result.verdict, CheckVerdict::Unique);
   EXPECT_EQ(test::textOf(result.solutions[0]), picture);
+  EXPECT_EQ(result.grade, CheckGrade::Line) << "line reasoning decides the rest once the empty lines are background";
 
   const auto empty = test::puzzleOfPicture({"...", "..."});
   const CheckResult none = test::checkWithoutLimit(*empty);
   ASSERT_EQ(none.verdict, CheckVerdict::Unique) << "an all-background puzzle";
   EXPECT_EQ(test::textOf(none.solutions[0]), (TextPicture{"...", "..."}));
+  EXPECT_EQ(none.grade, CheckGrade::Line);
 }
 
 TEST(CompleteCheck, CountingStopsAtTheLimitWithDistinctSolutions) {
