@@ -43,6 +43,11 @@ constexpr const char* UnknownExtension = "Unknown file extension";
 constexpr const char* CanNotLoad = "Can not load file";
 constexpr const char* CanNotSave = "Can not save file";
 
+// The message of a failed load or save: its first line as ever, then the file and why.
+std::string failureText(const char* firstLine, const std::string& path, const FileStatus& status) {
+  return std::string(firstLine) + "\n" + path + "\n" + status.reason();
+}
+
 // The process's current directory joined with the command's file name.
 std::string defaultPath(const char* fileName) {
   std::error_code error;
@@ -167,9 +172,8 @@ void MainFrame::openPuzzleFile(const std::string& path) {
   const std::optional<PuzzleFormat> format = acceptedFormat(*this, path, OpenFormats);
   if (!format) return;
   // The reader checks the whole file before it touches the model, so a failure keeps the puzzle.
-  std::string refusal;
-  if (!readPuzzleFile(path, *format, model, refusal)) {
-    showCommandMessage(refusal.empty() ? CanNotLoad : refusal);
+  if (FileStatus read = readPuzzleFile(path, *format, model); !read) {
+    showCommandMessage(failureText(CanNotLoad, path, read));
     return;
   }
   editSession.workReplaced();
@@ -208,15 +212,14 @@ bool MainFrame::saveAs() {
       showCommandMessage(refusal);
       return false;
     }
-    if (!writePuzzleSvg(chosen->path, model, solution.get())) {
-      showCommandMessage(CanNotSave);
+    if (FileStatus written = writePuzzleSvg(chosen->path, model, solution.get()); !written) {
+      showCommandMessage(failureText(CanNotSave, chosen->path, written));
       return false;
     }
     return true;
   }
-  std::string refusal;
-  if (!writePuzzleFile(chosen->path, *format, model, refusal)) {
-    showCommandMessage(refusal.empty() ? CanNotSave : refusal);
+  if (FileStatus written = writePuzzleFile(chosen->path, *format, model); !written) {
+    showCommandMessage(failureText(CanNotSave, chosen->path, written));
     return false;
   }
   if (*format != PuzzleFormat::Svg) editSession.workSaved();
@@ -256,8 +259,8 @@ void MainFrame::onOpenDraft() {
 
 void MainFrame::openDraftFile(const std::string& path) {
   if (!acceptedFormat(*this, path, {PuzzleFormat::Draft})) return;
-  if (!readPuzzleFile(path, PuzzleFormat::Draft, model)) {
-    showCommandMessage(CanNotLoad);
+  if (FileStatus read = readPuzzleFile(path, PuzzleFormat::Draft, model); !read) {
+    showCommandMessage(failureText(CanNotLoad, path, read));
     return;
   }
   editSession.workReplaced();
@@ -282,8 +285,8 @@ bool MainFrame::saveDraftAs() {
   const std::optional<FileDialogResult> chosen = chooseFile(*this, true, "myDraft.drf", DraftFilter);
   if (!chosen) return false;
   if (!acceptedFormat(*this, chosen->path, {PuzzleFormat::Draft})) return false;
-  if (!writePuzzleFile(chosen->path, PuzzleFormat::Draft, model)) {
-    showCommandMessage(CanNotSave);
+  if (FileStatus written = writePuzzleFile(chosen->path, PuzzleFormat::Draft, model); !written) {
+    showCommandMessage(failureText(CanNotSave, chosen->path, written));
     return false;
   }
   editSession.workSaved();

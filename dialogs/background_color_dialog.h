@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "formats/bitmap_import.h"
+#include "model/color_group.h"
 #include "platform/dialog.h"
 
 namespace qz {

@@ -38,17 +38,13 @@ struct BitmapHeader {
   std::uint64_t pixelOffset = 0;
 };
 
-std::optional<BitmapHeader> readHeader(const Bytes& bytes, std::string& error) {
-  if (bytes.size() < FileHeaderBytes + 4 || bytes[0] != 'B' || bytes[1] != 'M') {
-    error = std::string(CanNotLoad) + ": not a BMP file";
-    return std::nullopt;
-  }
+FileResult<BitmapHeader> readHeader(const Bytes& bytes) {
+  if (bytes.size() < FileHeaderBytes + 4 || bytes[0] != 'B' || bytes[1] != 'M')
+    return refusal(std::string(CanNotLoad) + ": not a BMP file");
   const std::uint32_t headerSize = littleEndian(bytes, 14, 4);
   const bool core = headerSize == CoreHeaderBytes;
-  if ((!core && headerSize < InfoHeaderBytes) || bytes.size() < FileHeaderBytes + headerSize) {
-    error = std::string(CanNotLoad) + ": damaged or unknown bitmap header";
-    return std::nullopt;
-  }
+  if ((!core && headerSize < InfoHeaderBytes) || bytes.size() < FileHeaderBytes + headerSize)
+    return refusal(std::string(CanNotLoad) + ": damaged or unknown bitmap header");
   BitmapHeader header;
   header.pixelOffset = littleEndian(bytes, 10, 4);
   if (core) {
@@ -61,24 +57,22 @@ std::optional<BitmapHeader> readHeader(const Bytes& bytes, std::string& error) {
     header.bitCount = littleEndian(bytes, 28, 2);
     header.compression = littleEndian(bytes, 30, 4);
   }
-  if (header.pixelOffset < FileHeaderBytes + headerSize) {
-    error = std::string(CanNotLoad) + ": damaged or unknown bitmap header";
-    return std::nullopt;
-  }
+  if (header.pixelOffset < FileHeaderBytes + headerSize)
+    return refusal(std::string(CanNotLoad) + ": damaged or unknown bitmap header");
   return header;
 }
 
-std::optional<std::string> refusal(const BitmapHeader& header, std::size_t fileSize) {
-  if (header.bitCount != 24) return std::string(CanNotLoad) + ": only 24-bit images can be imported";
-  if (header.compression != 0) return std::string(CanNotLoad) + ": compressed images can not be imported";
+FileStatus checkHeader(const BitmapHeader& header, std::size_t fileSize) {
+  if (header.bitCount != 24) return refusal(std::string(CanNotLoad) + ": only 24-bit images can be imported");
+  if (header.compression != 0) return refusal(std::string(CanNotLoad) + ": compressed images can not be imported");
   const std::int64_t rows = std::llabs(header.height);
   if (header.width < 1 || header.width > LargestPictureSide || rows < 1 || rows > LargestPictureSide)
-    return std::string(CanNotLoad) + ": the image must be 1 to 127 pixels wide and high";
+    return refusal(std::string(CanNotLoad) + ": the image must be 1 to 127 pixels wide and high");
   const std::uint64_t stride = std::uint64_t(header.width * 3 + 3) / 4 * 4;
   // The last row's padding may be missing; its pixels may not.
   const std::uint64_t end = header.pixelOffset + stride * std::uint64_t(rows - 1) + std::uint64_t(header.width) * 3;
-  if (end > fileSize) return std::string(CanNotLoad) + ": the file is shorter than its pixel rows";
-  return std::nullopt;
+  if (end > fileSize) return refusal(std::string(CanNotLoad) + ": the file is shorter than its pixel rows");
+  return {};
 }
 
 bool withinTolerance(ColorValue a, ColorValue b) {
@@ -115,13 +109,10 @@ void loadPicture(PuzzleModel& model, const BitmapImage& image, int slots) {
 
 }  // namespace
 
-std::optional<BitmapImage> decodeBitmap(const Bytes& bytes, std::string& error) {
-  const std::optional<BitmapHeader> header = readHeader(bytes, error);
-  if (!header) return std::nullopt;
-  if (std::optional<std::string> reason = refusal(*header, bytes.size())) {
-    error = *reason;
-    return std::nullopt;
-  }
+FileResult<BitmapImage> decodeBitmap(const Bytes& bytes) {
+  const FileResult<BitmapHeader> header = readHeader(bytes);
+  if (!header) return header.status();
+  if (FileStatus checked = checkHeader(*header, bytes.size()); !checked) return checked;
   BitmapImage image;
   image.width = int(header->width);
   image.height = int(std::llabs(header->height));
@@ -171,10 +162,9 @@ int proposeBackground(const std::vector<ColorGroup>& groups) {
 
 bool importBitmapBytes(const Bytes& bytes, PuzzleModel& model, const BackgroundChooser& chooseBackground,
                        const MessageReporter& report) {
-  std::string error;
-  const std::optional<BitmapImage> image = decodeBitmap(bytes, error);
+  const FileResult<BitmapImage> image = decodeBitmap(bytes);
   if (!image) {
-    report(error);
+    report(image.status().reason());
     return false;
   }
   const std::optional<std::vector<ColorGroup>> groups = groupColors(*image, report);
@@ -190,9 +180,10 @@ bool importBitmapBytes(const Bytes& bytes, PuzzleModel& model, const BackgroundC
 
 bool importBitmap(const std::string& path, PuzzleModel& model, const BackgroundChooser& chooseBackground,
                   const MessageReporter& report) {
-  const std::optional<Bytes> bytes = readFileBytes(path);
+  const FileResult<Bytes> bytes = readFileBytes(path);
   if (!bytes) {
-    report(CanNotLoad);
+    // The first line as ever, then which file and why.
+    report(std::string(CanNotLoad) + "\n" + path + "\n" + bytes.status().reason());
     return false;
   }
   return importBitmapBytes(*bytes, model, chooseBackground, report);

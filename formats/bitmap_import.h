@@ -7,15 +7,10 @@
 #include <vector>
 
 #include "formats/file_bytes.h"
+#include "model/color_group.h"
 #include "model/puzzle_model.h"
 
 namespace qz {
-
-// One group of like colours: the first pixel met of it, and how many pixels joined it.
-struct ColorGroup {
-  ColorValue color = 0;
-  int count = 0;
-};
 
 // Asks which group is the background, given the groups in the order first met and the index
 // proposed; returns the chosen index, or nothing when the user cancels.
@@ -32,9 +27,9 @@ struct BitmapImage {
 };
 
 // Decodes an uncompressed 24-bit BMP, bottom-up or top-down, with its pixels wherever the file
-// header says and rows padded to 4 bytes, 1..127 pixels wide and high. Anything else gives nothing
-// and the reason in `error`.
-std::optional<BitmapImage> decodeBitmap(const Bytes& bytes, std::string& error);
+// header says and rows padded to 4 bytes, 1..127 pixels wide and high. Anything else is refused with
+// the reason.
+FileResult<BitmapImage> decodeBitmap(const Bytes& bytes);
 
 // Groups the colours of the image in scan order; nothing, with the message reported, when there
 // are more than 17 groups or fewer than 2.

@@ -7,16 +7,18 @@ namespace qz {
 
 namespace {
 
+constexpr const char* Kind = ".qzc";
+
 constexpr std::size_t HeaderBytes = 2 + PaletteBytes;
 
 }  // namespace
 
-bool parseColorFile(const Bytes& bytes, PuzzleModel& model) {
-  if (bytes.size() < 2) return false;
+FileStatus parseColorFile(const Bytes& bytes, PuzzleModel& model) {
+  if (bytes.size() < 2) return refusedShortFile(Kind);
   const int width = sizeFromByte(bytes[0]);
   const int height = sizeFromByte(bytes[1]);
-  if (!isPictureSide(width) || !isPictureSide(height)) return false;
-  if (bytes.size() < HeaderBytes + std::size_t(width * height)) return false;
+  if (!isPictureSide(width) || !isPictureSide(height)) return refusedSize(Kind, width, height);
+  if (bytes.size() < HeaderBytes + std::size_t(width * height)) return refusedShortFile(Kind);
 
   ByteReader in(bytes);
   in.skip(2);
@@ -25,7 +27,7 @@ bool parseColorFile(const Bytes& bytes, PuzzleModel& model) {
   readPaletteSlots(in, model);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) model.picture[x][y] = in.next();
-  return true;
+  return {};
 }
 
 Bytes serializeColorFile(const PuzzleModel& model) {
@@ -36,9 +38,9 @@ Bytes serializeColorFile(const PuzzleModel& model) {
   return out;
 }
 
-bool readColorFile(const std::string& path, PuzzleModel& model) { return parseFile(path, model, parseColorFile); }
+FileStatus readColorFile(const std::string& path, PuzzleModel& model) { return parseFile(path, model, parseColorFile); }
 
-bool writeColorFile(const std::string& path, const PuzzleModel& model) {
+FileStatus writeColorFile(const std::string& path, const PuzzleModel& model) {
   return writeFileAtomically(path, serializeColorFile(model));
 }
 

@@ -7,6 +7,8 @@ namespace qz {
 
 namespace {
 
+constexpr const char* Kind = ".qze";
+
 constexpr std::size_t HeaderBytes = 4;
 constexpr ColorIndex FilledColor = FirstDrawingColor;
 
@@ -14,12 +16,12 @@ std::size_t cellBytes(int width, int height) { return (std::size_t(width * heigh
 
 }  // namespace
 
-bool parseCompactFile(const Bytes& bytes, PuzzleModel& model) {
-  if (bytes.size() < HeaderBytes) return false;
+FileStatus parseCompactFile(const Bytes& bytes, PuzzleModel& model) {
+  if (bytes.size() < HeaderBytes) return refusedShortFile(Kind);
   const int width = sizeFromByte(bytes[2]);
   const int height = sizeFromByte(bytes[3]);
-  if (!isPictureSide(width) || !isPictureSide(height)) return false;
-  if (bytes.size() < HeaderBytes + cellBytes(width, height)) return false;
+  if (!isPictureSide(width) || !isPictureSide(height)) return refusedSize(Kind, width, height);
+  if (bytes.size() < HeaderBytes + cellBytes(width, height)) return refusedShortFile(Kind);
 
   model.width = std::int8_t(width);
   model.height = std::int8_t(height);
@@ -28,7 +30,7 @@ bool parseCompactFile(const Bytes& bytes, PuzzleModel& model) {
     model.picture[i % width][i / width] = filled ? FilledColor : BackgroundColor;
   }
   model.loadDefaultPalette(PuzzleType::BlackAndWhite);
-  return true;
+  return {};
 }
 
 Bytes serializeCompactFile(const PuzzleModel& model) {
@@ -42,9 +44,11 @@ Bytes serializeCompactFile(const PuzzleModel& model) {
   return out;
 }
 
-bool readCompactFile(const std::string& path, PuzzleModel& model) { return parseFile(path, model, parseCompactFile); }
+FileStatus readCompactFile(const std::string& path, PuzzleModel& model) {
+  return parseFile(path, model, parseCompactFile);
+}
 
-bool writeCompactFile(const std::string& path, const PuzzleModel& model) {
+FileStatus writeCompactFile(const std::string& path, const PuzzleModel& model) {
   return writeFileAtomically(path, serializeCompactFile(model));
 }
 

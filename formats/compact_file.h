@@ -9,13 +9,13 @@
 namespace qz {
 
 // Loads width, height and the W x H cells (bit 1: ColorIndex 2, bit 0: background) and resets the
-// palette to the black-and-white defaults. The signature bytes are not looked at. Refuses (false,
+// palette to the black-and-white defaults. The signature bytes are not looked at. Refuses (with the reason,
 // model unchanged) a width or height byte outside 1..127 and a file that ends before its last cell.
-bool parseCompactFile(const Bytes& bytes, PuzzleModel& model);
+FileStatus parseCompactFile(const Bytes& bytes, PuzzleModel& model);
 // Every cell that is not background is stored as filled, so colours are lost.
 Bytes serializeCompactFile(const PuzzleModel& model);
 
-bool readCompactFile(const std::string& path, PuzzleModel& model);
-bool writeCompactFile(const std::string& path, const PuzzleModel& model);
+FileStatus readCompactFile(const std::string& path, PuzzleModel& model);
+FileStatus writeCompactFile(const std::string& path, const PuzzleModel& model);
 
 }  // namespace qz

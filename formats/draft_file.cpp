@@ -9,6 +9,8 @@ namespace qz {
 
 namespace {
 
+constexpr const char* Kind = ".drf";
+
 constexpr std::size_t DepthOffset = 2 + PaletteBytes;
 constexpr std::size_t HeaderBytes = DepthOffset + 2;
 
@@ -31,15 +33,15 @@ void forEachStoredCell(Model& model, int columnDepth, int rowDepth, Visit visit)
 
 }  // namespace
 
-bool parseDraftFile(const Bytes& bytes, PuzzleModel& model) {
-  if (bytes.size() < HeaderBytes) return false;
+FileStatus parseDraftFile(const Bytes& bytes, PuzzleModel& model) {
+  if (bytes.size() < HeaderBytes) return refusedShortFile(Kind);
   const int width = sizeFromByte(bytes[0]);
   const int height = sizeFromByte(bytes[1]);
-  if (!isPictureSide(width) || !isPictureSide(height)) return false;
+  if (!isPictureSide(width) || !isPictureSide(height)) return refusedSize(Kind, width, height);
   const int columnDepth = bytes[DepthOffset];
   const int rowDepth = bytes[DepthOffset + 1];
   const int cells = 2 * width * columnDepth + 2 * height * rowDepth + width * height;
-  if (bytes.size() < HeaderBytes + std::size_t(cells)) return false;
+  if (bytes.size() < HeaderBytes + std::size_t(cells)) return refusedShortFile(Kind);
 
   ByteReader in(bytes);
   in.skip(2);
@@ -52,7 +54,7 @@ bool parseDraftFile(const Bytes& bytes, PuzzleModel& model) {
   model.clueAreaWidth = rowDepth;
   forEachStoredCell(model, columnDepth, rowDepth,
                     [&](auto& cell) { cell = std::remove_reference_t<decltype(cell)>(in.next()); });
-  return true;
+  return {};
 }
 
 Bytes serializeDraftFile(const PuzzleModel& model) {
@@ -66,9 +68,9 @@ Bytes serializeDraftFile(const PuzzleModel& model) {
   return out;
 }
 
-bool readDraftFile(const std::string& path, PuzzleModel& model) { return parseFile(path, model, parseDraftFile); }
+FileStatus readDraftFile(const std::string& path, PuzzleModel& model) { return parseFile(path, model, parseDraftFile); }
 
-bool writeDraftFile(const std::string& path, const PuzzleModel& model) {
+FileStatus writeDraftFile(const std::string& path, const PuzzleModel& model) {
   return writeFileAtomically(path, serializeDraftFile(model));
 }
 

@@ -31,32 +31,45 @@ class FileDescriptor {
   int fd_;
 };
 
-bool readAll(int fd, Bytes& bytes) {
+FileStatus readAll(int fd, Bytes& bytes) {
   std::uint8_t buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) return true;
+    if (n < 0) return FileStatus::fromErrno(errno);
+    if (n == 0) return {};
     // The file may grow while it is read.
-    if (bytes.size() + std::size_t(n) > LargestReadableFile) return false;
+    if (bytes.size() + std::size_t(n) > LargestReadableFile) return FileStatus::failed(FileFailure::TooLarge);
     bytes.insert(bytes.end(), buffer, buffer + n);
   }
 }
 
 // A descriptor of the regular file at `path`, or -1. An ordinary open of a FIFO waits for a writer
 // and opening a device can act on it, so the name is looked at first; the open itself never waits,
-// and the descriptor is checked again because the name may have changed in between.
-int openRegularFileForReading(const std::string& path) {
+// and the descriptor is checked again because the name may have changed in between. On -1 the cause
+// is in `failure`.
+FileStatus statusOfNamed(const struct stat& status) {
+  if (!S_ISREG(status.st_mode)) return FileStatus::failed(FileFailure::NotRegularFile);
+  if (status.st_size > off_t(LargestReadableFile)) return FileStatus::failed(FileFailure::TooLarge);
+  return {};
+}
+
+int openRegularFileForReading(const std::string& path, FileStatus& failure) {
   struct stat named {};
-  if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_size > off_t(LargestReadableFile))
-    return -1;
+  if (::stat(path.c_str(), &named) != 0) failure = FileStatus::fromErrno(errno);
+  else failure = statusOfNamed(named);
+  if (!failure) return -1;
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return -1;
+  if (fd < 0) {
+    failure = FileStatus::fromErrno(errno);
+    return -1;
+  }
   struct stat opened {};
   const int flags = ::fcntl(fd, F_GETFL);
-  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_size > off_t(LargestReadableFile) ||
-      flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+  if (::fstat(fd, &opened) != 0 || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+    failure = FileStatus::fromErrno(errno);
+  else failure = statusOfNamed(opened);
+  if (!failure) {
     ::close(fd);
     return -1;
   }
@@ -89,21 +102,31 @@ struct SaveTarget {
 // Follows `path` through its symbolic links, each relative one read from the folder of its link, so
 // that a save changes the file the link names and keeps the link. A link naming a missing file gives
 // that name, which the save then creates. Nothing when the chain loops, cannot be read, or ends
-// in anything but a regular file.
-std::optional<SaveTarget> saveTargetOf(std::string path) {
+// in anything but a regular file; the cause is then in `failure`.
+std::optional<SaveTarget> saveTargetOf(std::string path, FileStatus& failure) {
   for (int hop = 0; hop <= MostLinksFollowed; ++hop) {
     struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0)
-      return errno == ENOENT ? std::optional<SaveTarget>(SaveTarget{path, std::nullopt}) : std::nullopt;
+    if (::lstat(path.c_str(), &status) != 0) {
+      if (errno == ENOENT) return SaveTarget{path, std::nullopt};
+      failure = FileStatus::fromErrno(errno);
+      return std::nullopt;
+    }
     if (S_ISREG(status.st_mode)) return SaveTarget{path, status};
-    if (!S_ISLNK(status.st_mode)) return std::nullopt;
+    if (!S_ISLNK(status.st_mode)) {
+      failure = FileStatus::failed(FileFailure::NotRegularFile);
+      return std::nullopt;
+    }
     char target[PATH_MAX];
     const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
-    if (length <= 0 || std::size_t(length) == sizeof target) return std::nullopt;
+    if (length <= 0 || std::size_t(length) == sizeof target) {
+      failure = FileStatus::fromErrno(length < 0 ? errno : ENAMETOOLONG);
+      return std::nullopt;
+    }
     const std::string linked(target, std::size_t(length));
     if (linked.front() == '/') path = linked;
     else path = folderOf(path).append("/").append(linked);
   }
+  failure = FileStatus::fromErrno(ELOOP);
   return std::nullopt;
 }
 
@@ -148,30 +171,36 @@ void syncFolder(const std::string& folder) {
 
 }  // namespace
 
-std::optional<Bytes> readFileBytes(const std::string& path) {
-  const FileDescriptor fd(openRegularFileForReading(path));
-  if (fd.get() < 0) return std::nullopt;
+FileResult<Bytes> readFileBytes(const std::string& path) {
+  FileStatus failure;
+  const FileDescriptor fd(openRegularFileForReading(path, failure));
+  if (fd.get() < 0) return failure;
   Bytes bytes;
-  if (!readAll(fd.get(), bytes)) return std::nullopt;
+  if (FileStatus read = readAll(fd.get(), bytes); !read) return read;
   return bytes;
 }
 
-bool writeFileAtomically(const std::string& path, const Bytes& bytes) {
-  if (path.empty()) return false;
-  const std::optional<SaveTarget> target = saveTargetOf(path);
-  if (!target) return false;
+FileStatus writeFileAtomically(const std::string& path, const Bytes& bytes) {
+  if (path.empty()) return FileStatus::fromErrno(ENOENT);
+  FileStatus failure;
+  const std::optional<SaveTarget> target = saveTargetOf(path, failure);
+  if (!target) return failure;
   const std::string folder = folderOf(target->path);
   std::string temporary;
   const int fd = createTemporaryFile(folder, temporary);
-  if (fd < 0) return false;
+  if (fd < 0) return FileStatus::fromErrno(errno);
   const bool written =
       writeAll(fd, bytes) && (!target->existing || takeOverOwnerAndMode(fd, *target->existing)) && ::fsync(fd) == 0;
-  if (::close(fd) != 0 || !written || std::rename(temporary.c_str(), target->path.c_str()) != 0) {
+  // The first failing call's cause, before close and unlink can change errno.
+  int cause = written ? 0 : errno;
+  if (::close(fd) != 0 && cause == 0) cause = errno;
+  if (cause == 0 && std::rename(temporary.c_str(), target->path.c_str()) != 0) cause = errno;
+  if (cause != 0) {
     ::unlink(temporary.c_str());
-    return false;
+    return FileStatus::fromErrno(cause);
   }
   syncFolder(folder);
-  return true;
+  return {};
 }
 
 }  // namespace qz

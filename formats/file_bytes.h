@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "formats/file_status.h"
+
 namespace qz {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -14,18 +16,18 @@ using Bytes = std::vector<std::uint8_t>;
 // No file of the program comes near this; a larger one is not one of its files.
 constexpr std::size_t LargestReadableFile = std::size_t(64) << 20;
 
-// The whole content of the file, or nothing when it is not a regular file (a FIFO, a folder, a
+// The whole content of the file, or the cause when it is not a regular file (a FIFO, a folder, a
 // device or a socket is refused without waiting on it), is larger than LargestReadableFile, or
 // cannot be opened or read.
-std::optional<Bytes> readFileBytes(const std::string& path);
+FileResult<Bytes> readFileBytes(const std::string& path);
 
 // Writes the bytes to a temporary file beside the file `path` names, then renames it over that file,
 // so that a failed save never destroys the file that was there. A symbolic link at `path` (or a chain
 // of them) is followed and kept: the file it names is replaced, or created when it is missing. The
 // replaced file's permission bits are kept, and its owner and group where the process may set them;
-// a new file gets the mode any new file gets. Returns false, with everything as it was, on failure,
-// and when `path` names anything but a regular file or a missing one.
-bool writeFileAtomically(const std::string& path, const Bytes& bytes);
+// a new file gets the mode any new file gets. Fails, with everything as it was, when the system
+// refuses a step, and when `path` names anything but a regular file or a missing one.
+FileStatus writeFileAtomically(const std::string& path, const Bytes& bytes);
 
 // Reads bytes front to back and never past the end: a read beyond the end yields 0xFF, as the
 // program's files define missing bytes, and marks the reader as having run out.

@@ -33,29 +33,30 @@ int minimalLength(const ForeignLine& line) {
 }
 
 // The first line whose blocks do not fit it, as clue validation words it.
-std::optional<std::string> lineError(const std::vector<ForeignLine>& lines, int side, ClueError::Kind tooLong) {
+FileStatus lineError(const std::vector<ForeignLine>& lines, int side, ClueError::Kind tooLong) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const bool badLength = std::any_of(lines[i].begin(), lines[i].end(), [](const ForeignBlock& b) {
       return b.length < 1 || b.length > LargestPictureSide;
     });
-    if (badLength || minimalLength(lines[i]) > side) return clueErrorText({tooLong, int(i)});
+    if (badLength || minimalLength(lines[i]) > side) return refusal(clueErrorText({tooLong, int(i)}));
   }
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> findError(const ForeignPuzzle& puzzle) {
+FileStatus findError(const ForeignPuzzle& puzzle) {
   if (!isPictureSide(puzzle.width) || !isPictureSide(puzzle.height))
-    return "Размер " + sizeText(puzzle) + " вне пределов: стороны картинки от 1 до 127 клеток";
+    return refusal("Размер " + sizeText(puzzle) + " вне пределов: стороны картинки от 1 до 127 клеток");
   if (puzzle.colors().size() > std::size_t(MostForeignColors))
-    return "Цветов " + std::to_string(puzzle.colors().size()) + ", а их может быть не больше 16";
+    return refusal("Цветов " + std::to_string(puzzle.colors().size()) + ", а их может быть не больше 16");
   const bool hasClues = !puzzle.columns.empty() || !puzzle.rows.empty();
-  if (!hasClues && puzzle.goal.empty()) return "В файле нет ни оцифровки, ни картинки";
+  if (!hasClues && puzzle.goal.empty()) return refusal("В файле нет ни оцифровки, ни картинки");
   if (hasClues &&
       (puzzle.columns.size() != std::size_t(puzzle.width) || puzzle.rows.size() != std::size_t(puzzle.height)))
-    return "Число строк оцифровки не совпадает с размером " + sizeText(puzzle);
+    return refusal("Число строк оцифровки не совпадает с размером " + sizeText(puzzle));
   if (!hasClues && puzzle.goal.size() != std::size_t(puzzle.width) * std::size_t(puzzle.height))
-    return "Картинка не совпадает с размером " + sizeText(puzzle);
-  if (auto error = lineError(puzzle.columns, puzzle.height, ClueError::Kind::ColumnTooLong)) return error;
+    return refusal("Картинка не совпадает с размером " + sizeText(puzzle));
+  if (FileStatus columns = lineError(puzzle.columns, puzzle.height, ClueError::Kind::ColumnTooLong); !columns)
+    return columns;
   return lineError(puzzle.rows, puzzle.width, ClueError::Kind::RowTooLong);
 }
 
@@ -127,8 +128,8 @@ bool ForeignPuzzle::hasColor(const std::string& key) const {
   return std::any_of(colors_.begin(), colors_.end(), [&](const Color& c) { return c.key == key; });
 }
 
-std::optional<std::string> storeForeignPuzzle(const ForeignPuzzle& puzzle, PuzzleModel& model) {
-  if (auto error = findError(puzzle)) return error;
+FileStatus storeForeignPuzzle(const ForeignPuzzle& puzzle, PuzzleModel& model) {
+  if (FileStatus error = findError(puzzle); !error) return error;
   model.width = std::int8_t(puzzle.width);
   model.height = std::int8_t(puzzle.height);
   storePalette(puzzle, model);
@@ -137,33 +138,20 @@ std::optional<std::string> storeForeignPuzzle(const ForeignPuzzle& puzzle, Puzzl
       for (int x = 0; x < puzzle.width; ++x)
         model.picture[x][y] = slotOf(puzzle.goal[std::size_t(y) * std::size_t(puzzle.width) + std::size_t(x)]);
     model.deriveCluesFromPicture();
-    return std::nullopt;
+    return {};
   }
   model.picture.fill(UnknownColor);
   storeLines(puzzle.columns, model.columnClueCount, model.columnClueLength, model.columnClueColor);
   storeLines(puzzle.rows, model.rowClueCount, model.rowClueLength, model.rowClueColor);
   model.fitClueAreaToClues();
-  return std::nullopt;
+  return {};
 }
 
-bool storeParsedPuzzle(const Bytes& bytes, PuzzleModel& model, std::string& error,
-                       std::optional<std::string> (*parse)(const Bytes&, ForeignPuzzle&)) {
+FileStatus storeParsedPuzzle(const Bytes& bytes, PuzzleModel& model,
+                             FileStatus (*parse)(const Bytes&, ForeignPuzzle&)) {
   ForeignPuzzle puzzle;
-  std::optional<std::string> refusal = parse(bytes, puzzle);
-  if (!refusal) refusal = storeForeignPuzzle(puzzle, model);
-  if (!refusal) return true;
-  error = *refusal;
-  return false;
-}
-
-bool parseForeignFile(const std::string& path, PuzzleModel& model, std::string& error,
-                      bool (*parse)(const Bytes&, PuzzleModel&, std::string&)) {
-  const std::optional<Bytes> bytes = readFileBytes(path);
-  if (!bytes) {
-    error.clear();
-    return false;
-  }
-  return parse(*bytes, model, error);
+  if (FileStatus parsed = parse(bytes, puzzle); !parsed) return parsed;
+  return storeForeignPuzzle(puzzle, model);
 }
 
 bool hasOnlyFirstColor(const PuzzleModel& model) {

@@ -60,20 +60,16 @@ class ForeignPuzzle {
 // ClueArea fitted to them, or, without clue lines, the goal picture with the clues derived from it.
 // Refused, with the model untouched and the reason returned: a side outside 1..127, more than 16
 // colours, clue lines that do not fit their line, no clues and no picture.
-std::optional<std::string> storeForeignPuzzle(const ForeignPuzzle& puzzle, PuzzleModel& model);
+FileStatus storeForeignPuzzle(const ForeignPuzzle& puzzle, PuzzleModel& model);
 
 // "rrggbb" or "rgb" in hexadecimal, with or without a leading '#'.
 std::optional<ColorValue> parseHexColor(std::string_view text);
 // The colour as "rrggbb" in lower-case hexadecimal.
 std::string hexColor(ColorValue value);
 
-// Parses the bytes with `parse`, then stores the puzzle; false, with the model untouched and the
-// reason in `error`, when either refuses it.
-bool storeParsedPuzzle(const Bytes& bytes, PuzzleModel& model, std::string& error,
-                       std::optional<std::string> (*parse)(const Bytes&, ForeignPuzzle&));
-// Reads the whole file and hands it to `parse`; false with an empty `error` when it cannot be read.
-bool parseForeignFile(const std::string& path, PuzzleModel& model, std::string& error,
-                      bool (*parse)(const Bytes&, PuzzleModel&, std::string&));
+// Parses the bytes with `parse`, then stores the puzzle; the refusal, with the model untouched, when
+// either refuses it.
+FileStatus storeParsedPuzzle(const Bytes& bytes, PuzzleModel& model, FileStatus (*parse)(const Bytes&, ForeignPuzzle&));
 
 // Every clue of the model is of colour 2: the puzzle can go to a file without colours.
 bool hasOnlyFirstColor(const PuzzleModel& model);

@@ -3,6 +3,7 @@
 
 #include "formats/clue_text.h"
 #include "formats/foreign_puzzle.h"
+#include "formats/puzzle_bytes.h"
 
 namespace qz {
 
@@ -23,7 +24,7 @@ std::optional<ForeignLine> parseLine(std::string_view line, ForeignPuzzle& puzzl
   return blocks;
 }
 
-std::optional<std::string> parse(const Bytes& bytes, ForeignPuzzle& puzzle) {
+FileStatus parse(const Bytes& bytes, ForeignPuzzle& puzzle) {
   const std::vector<std::string_view> lines = textLines(bytes);
   std::size_t next = 0;
   while (next < lines.size() && isCommentOrBlank(lines[next])) ++next;
@@ -31,29 +32,25 @@ std::optional<std::string> parse(const Bytes& bytes, ForeignPuzzle& puzzle) {
       next < lines.size() ? splitText(lines[next++], " \t") : std::vector<std::string_view>{};
   const std::optional<int> width = size.size() == 2 ? parseCount(size[0]) : std::nullopt;
   const std::optional<int> height = size.size() == 2 ? parseCount(size[1]) : std::nullopt;
-  if (!width || !height) return "Нет строки с шириной и высотой";
+  if (!width || !height) return refusal("Нет строки с шириной и высотой");
   puzzle.width = *width;
   puzzle.height = *height;
-  if (!isPictureSide(*width) || !isPictureSide(*height)) return std::nullopt;  // the store step says why
+  if (!isPictureSide(*width) || !isPictureSide(*height)) return {};  // the store step says why
   const auto clueLines = takeClueLines(lines, next, std::size_t(*height) + std::size_t(*width), isClueLine);
   if (!clueLines)
-    return "Нужно " + std::to_string(*height + *width) + " строк оцифровки: сначала строки, потом столбцы";
+    return refusal("Нужно " + std::to_string(*height + *width) + " строк оцифровки: сначала строки, потом столбцы");
   for (std::size_t i = 0; i < clueLines->size(); ++i) {
     std::optional<ForeignLine> line = parseLine((*clueLines)[i], puzzle);
-    if (!line) return "Строка оцифровки " + std::to_string(i + 1) + ": не число";
+    if (!line) return refusal("Строка оцифровки " + std::to_string(i + 1) + ": не число");
     (int(i) < *height ? puzzle.rows : puzzle.columns).push_back(std::move(*line));
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace
 
-bool parseNinFile(const Bytes& bytes, PuzzleModel& model, std::string& error) {
-  return storeParsedPuzzle(bytes, model, error, parse);
-}
+FileStatus parseNinFile(const Bytes& bytes, PuzzleModel& model) { return storeParsedPuzzle(bytes, model, parse); }
 
-bool readNinFile(const std::string& path, PuzzleModel& model, std::string& error) {
-  return parseForeignFile(path, model, error, parseNinFile);
-}
+FileStatus readNinFile(const std::string& path, PuzzleModel& model) { return parseFile(path, model, parseNinFile); }
 
 }  // namespace qz

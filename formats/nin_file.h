@@ -10,9 +10,9 @@
 namespace qz {
 
 // Loads the puzzle as its clue lists, with the black-and-white palette and a picture of UnknownColor.
-// Refused, with the model untouched and the reason in `error`: no size line, a size outside 1..127, too
+// Refused, with the model untouched and the reason returned: no size line, a size outside 1..127, too
 // few or too many clue lines, a word that is not a number, clues that do not fit their line.
-bool parseNinFile(const Bytes& bytes, PuzzleModel& model, std::string& error);
-bool readNinFile(const std::string& path, PuzzleModel& model, std::string& error);
+FileStatus parseNinFile(const Bytes& bytes, PuzzleModel& model);
+FileStatus readNinFile(const std::string& path, PuzzleModel& model);
 
 }  // namespace qz

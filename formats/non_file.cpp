@@ -3,6 +3,8 @@
 
 #include "formats/clue_text.h"
 #include "formats/foreign_puzzle.h"
+#include "formats/puzzle_bytes.h"
+#include "formats/quoted_excerpt.h"
 
 namespace qz {
 
@@ -33,18 +35,18 @@ std::optional<ForeignBlock> parseHint(std::string_view hint, ForeignPuzzle& puzz
   return ForeignBlock{*length, puzzle.colorIndex(lettered ? std::string(1, hint[digits]) : PlainColor)};
 }
 
-std::optional<std::string> parseClueLines(const std::vector<std::string_view>& clueLines,
-                                          std::vector<ForeignLine>& into, ForeignPuzzle& puzzle, const char* section) {
+FileStatus parseClueLines(const std::vector<std::string_view>& clueLines, std::vector<ForeignLine>& into,
+                          ForeignPuzzle& puzzle, const char* section) {
   for (std::size_t i = 0; i < clueLines.size(); ++i) {
     ForeignLine line;
     for (std::string_view hint : splitText(clueLines[i], ", \t")) {
       const std::optional<ForeignBlock> block = parseHint(hint, puzzle);
-      if (!block) return std::string("Раздел ") + section + ", строка " + std::to_string(i + 1) + ": не число";
+      if (!block) return refusal(std::string("Раздел ") + section + ", строка " + std::to_string(i + 1) + ": не число");
       if (block->length > 0) line.push_back(*block);
     }
     into.push_back(std::move(line));
   }
-  return std::nullopt;
+  return {};
 }
 
 std::string unquoted(std::string_view value) {
@@ -72,7 +74,7 @@ class NonParser {
  public:
   NonParser(const Bytes& bytes, ForeignPuzzle& puzzle) : lines_(textLines(bytes)), puzzle_(puzzle) {}
 
-  std::optional<std::string> parse() {
+  FileStatus parse() {
     while (next_ < lines_.size()) {
       const std::string_view line = trimmed(lines_[next_++]);
       if (line.empty()) continue;
@@ -82,18 +84,18 @@ class NonParser {
       // A second width or height starts the next puzzle of a bundle: only the first is read.
       if (isSizeKey(key, value, "width", "columns") && width_) break;
       if (isSizeKey(key, value, "height", "rows") && height_) break;
-      if (auto error = parseKey(key, value)) return error;
+      if (FileStatus parsed = parseKey(key, value); !parsed) return parsed;
     }
-    if (!width_ || !height_) return "Нет ширины или высоты (width, height)";
+    if (!width_ || !height_) return refusal("Нет ширины или высоты (width, height)");
     // The store step refuses the size; no clue lines were read for it.
-    if (!isPictureSide(puzzle_.width) || !isPictureSide(puzzle_.height)) return std::nullopt;
+    if (!isPictureSide(puzzle_.width) || !isPictureSide(puzzle_.height)) return {};
     if (puzzle_.columns.empty() || puzzle_.rows.empty()) {
-      if (puzzle_.goal.empty()) return "Нет оцифровки строк или столбцов (rows, columns)";
+      if (puzzle_.goal.empty()) return refusal("Нет оцифровки строк или столбцов (rows, columns)");
       // Half the clues and a goal: the goal is the puzzle.
       puzzle_.columns.clear();
       puzzle_.rows.clear();
     }
-    return std::nullopt;
+    return {};
   }
 
  private:
@@ -101,31 +103,31 @@ class NonParser {
     return key == name || (key == shortName && !value.empty());
   }
 
-  std::optional<std::string> parseKey(std::string_view key, std::string_view value) {
+  FileStatus parseKey(std::string_view key, std::string_view value) {
     if (isSizeKey(key, value, "width", "columns")) return parseSize(value, width_, puzzle_.width);
     if (isSizeKey(key, value, "height", "rows")) return parseSize(value, height_, puzzle_.height);
     if (key == "rows") return parseSection(height_, puzzle_.rows, "rows");
     if (key == "columns") return parseSection(width_, puzzle_.columns, "columns");
     if (key == "color") parseColor(value, puzzle_);
     if (key == "goal") parseGoal(value, puzzle_);
-    return std::nullopt;
+    return {};
   }
 
-  static std::optional<std::string> parseSize(std::string_view value, bool& seen, int& side) {
+  static FileStatus parseSize(std::string_view value, bool& seen, int& side) {
     const std::optional<int> number = parseCount(value);
-    if (!number) return "Размер не число: " + std::string(value);
+    if (!number) return refusal("Размер не число: " + quotedExcerpt(value));
     seen = true;
     side = *number;
-    return std::nullopt;
+    return {};
   }
 
-  std::optional<std::string> parseSection(bool sizeSeen, std::vector<ForeignLine>& into, const char* section) {
-    if (!sizeSeen) return std::string("Раздел ") + section + " раньше размера";
+  FileStatus parseSection(bool sizeSeen, std::vector<ForeignLine>& into, const char* section) {
+    if (!sizeSeen) return refusal(std::string("Раздел ") + section + " раньше размера");
     const int count = &into == &puzzle_.rows ? puzzle_.height : puzzle_.width;
     // The store step refuses the size; no lines are read for it.
-    if (!isPictureSide(count) || !into.empty()) return std::nullopt;
+    if (!isPictureSide(count) || !into.empty()) return {};
     const auto clueLines = takeClueLines(lines_, next_, std::size_t(count), isClueLine);
-    if (!clueLines) return std::string("В разделе ") + section + " нужно " + std::to_string(count) + " строк";
+    if (!clueLines) return refusal(std::string("В разделе ") + section + " нужно " + std::to_string(count) + " строк");
     return parseClueLines(*clueLines, into, puzzle_, section);
   }
 
@@ -136,7 +138,7 @@ class NonParser {
   bool height_ = false;
 };
 
-std::optional<std::string> parse(const Bytes& bytes, ForeignPuzzle& puzzle) { return NonParser(bytes, puzzle).parse(); }
+FileStatus parse(const Bytes& bytes, ForeignPuzzle& puzzle) { return NonParser(bytes, puzzle).parse(); }
 
 void appendText(Bytes& out, const std::string& text) { out.insert(out.end(), text.begin(), text.end()); }
 
@@ -152,12 +154,10 @@ void appendLines(Bytes& out, const char* section, int lines, const std::array<st
 
 }  // namespace
 
-bool parseNonFile(const Bytes& bytes, PuzzleModel& model, std::string& error) {
-  return storeParsedPuzzle(bytes, model, error, parse);
-}
+FileStatus parseNonFile(const Bytes& bytes, PuzzleModel& model) { return storeParsedPuzzle(bytes, model, parse); }
 
-std::optional<Bytes> serializeNonFile(const PuzzleModel& model) {
-  if (!hasOnlyFirstColor(model)) return std::nullopt;
+FileResult<Bytes> serializeNonFile(const PuzzleModel& model) {
+  if (!hasOnlyFirstColor(model)) return FileStatus::failed(FileFailure::CannotHold, NonFileIsBlackAndWhite);
   Bytes out;
   appendText(out, "width " + std::to_string(model.width) + "\nheight " + std::to_string(model.height) + "\n");
   appendLines(out, "rows", model.height, model.rowClueCount, model.rowClueLength);
@@ -171,14 +171,12 @@ std::optional<Bytes> serializeNonFile(const PuzzleModel& model) {
   return out;
 }
 
-bool readNonFile(const std::string& path, PuzzleModel& model, std::string& error) {
-  return parseForeignFile(path, model, error, parseNonFile);
-}
+FileStatus readNonFile(const std::string& path, PuzzleModel& model) { return parseFile(path, model, parseNonFile); }
 
-bool writeNonFile(const std::string& path, const PuzzleModel& model, std::string& error) {
-  const std::optional<Bytes> bytes = serializeNonFile(model);
-  error = bytes ? "" : NonFileIsBlackAndWhite;
-  return bytes && writeFileAtomically(path, *bytes);
+FileStatus writeNonFile(const std::string& path, const PuzzleModel& model) {
+  const FileResult<Bytes> bytes = serializeNonFile(model);
+  if (!bytes) return bytes.status();
+  return writeFileAtomically(path, *bytes);
 }
 
 }  // namespace qz

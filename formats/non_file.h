@@ -13,19 +13,19 @@ namespace qz {
 
 // Loads the first puzzle of the file: its clue lists with a picture of UnknownColor, or, when the file
 // has only a goal, that picture with the clues derived from it. Lines the format does not know are
-// ignored. Refused, with the model untouched and the reason in `error`: no width or height, a side
+// ignored. Refused, with the model untouched and the reason returned: no width or height, a side
 // outside 1..127, clue sections with too few or too many lines, more than 16 colours, clues that do not
 // fit their line, a goal of another size.
-bool parseNonFile(const Bytes& bytes, PuzzleModel& model, std::string& error);
+FileStatus parseNonFile(const Bytes& bytes, PuzzleModel& model);
 // The file of a black-and-white puzzle: sizes, clue lines ("0" for a line without blocks) and, when the
-// picture solves the clues, the goal. Nothing for a puzzle with clues in other colours than colour 2.
-std::optional<Bytes> serializeNonFile(const PuzzleModel& model);
+// picture solves the clues, the goal. Refused (FileFailure::CannotHold) for a puzzle with clues in
+// other colours than colour 2.
+FileResult<Bytes> serializeNonFile(const PuzzleModel& model);
 // Why a colour puzzle is not written as .non.
 extern const char* const NonFileIsBlackAndWhite;
 
-bool readNonFile(const std::string& path, PuzzleModel& model, std::string& error);
-// False with the reason in `error` (empty when the file cannot be written); the file at `path` then
-// stays as it was.
-bool writeNonFile(const std::string& path, const PuzzleModel& model, std::string& error);
+FileStatus readNonFile(const std::string& path, PuzzleModel& model);
+// On failure the file at `path` stays as it was.
+FileStatus writeNonFile(const std::string& path, const PuzzleModel& model);
 
 }  // namespace qz

@@ -4,12 +4,13 @@
 #include <array>
 #include <vector>
 
+#include "formats/puzzle_bytes.h"
+
 namespace qz {
 
 namespace {
 
-// Offset 0 width, 1 height, 2 the palette, then counts, lengths and colours.
-constexpr int PaletteBytes = 3 * ColorSlots;
+constexpr const char* Kind = ".qzp";
 
 // One family's clue lists as the file holds them; negative counts carry no entries.
 struct FamilyClues {
@@ -59,11 +60,12 @@ void appendColors(Bytes& bytes, int lines, const std::array<std::int8_t, capacit
 
 }  // namespace
 
-bool parseParameterFile(const Bytes& bytes, PuzzleModel& model) {
+FileStatus parseParameterFile(const Bytes& bytes, PuzzleModel& model) {
   ByteReader reader(bytes);
   const auto width = std::int8_t(reader.next());
   const auto height = std::int8_t(reader.next());
-  if (reader.ranOut() || !isPictureSize(width) || !isPictureSize(height)) return false;
+  if (reader.ranOut()) return refusedShortFile(Kind);
+  if (!isPictureSize(width) || !isPictureSize(height)) return refusedSize(Kind, width, height);
   std::array<ColorValue, ColorSlots> palette{};
   for (auto& slot : palette) {
     const int red = reader.next();
@@ -79,7 +81,7 @@ bool parseParameterFile(const Bytes& bytes, PuzzleModel& model) {
   rows.readLengths(reader);
   columns.readColors(reader);
   rows.readColors(reader);
-  if (reader.ranOut()) return false;
+  if (reader.ranOut()) return refusedShortFile(Kind);
 
   model.picture.fill(UnknownColor);
   model.width = width;
@@ -87,7 +89,7 @@ bool parseParameterFile(const Bytes& bytes, PuzzleModel& model) {
   std::copy(palette.begin(), palette.end(), model.palette.begin());
   columns.store(model.columnClueCount, model.columnClueLength, model.columnClueColor);
   rows.store(model.rowClueCount, model.rowClueLength, model.rowClueColor);
-  return true;
+  return {};
 }
 
 Bytes serializeParameterFile(const PuzzleModel& model) {
@@ -112,12 +114,11 @@ Bytes serializeParameterFile(const PuzzleModel& model) {
   return bytes;
 }
 
-bool readParameterFile(const std::string& path, PuzzleModel& model) {
-  const std::optional<Bytes> bytes = readFileBytes(path);
-  return bytes && parseParameterFile(*bytes, model);
+FileStatus readParameterFile(const std::string& path, PuzzleModel& model) {
+  return parseFile(path, model, parseParameterFile);
 }
 
-bool writeParameterFile(const std::string& path, const PuzzleModel& model) {
+FileStatus writeParameterFile(const std::string& path, const PuzzleModel& model) {
   return writeFileAtomically(path, serializeParameterFile(model));
 }
 

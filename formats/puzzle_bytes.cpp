@@ -21,9 +21,20 @@ void appendPaletteSlots(Bytes& out, const PuzzleModel& model) {
   }
 }
 
-bool parseFile(const std::string& path, PuzzleModel& model, bool (*parse)(const Bytes&, PuzzleModel&)) {
-  const std::optional<Bytes> bytes = readFileBytes(path);
-  return bytes && parse(*bytes, model);
+FileStatus refusedSize(const char* kind, int width, int height) {
+  return FileStatus::failed(FileFailure::Refused, std::string("Это не файл ") + kind + ": размер " +
+                                                      std::to_string(width) + " x " + std::to_string(height) +
+                                                      " вне пределов от 1 до 127");
+}
+
+FileStatus refusedShortFile(const char* kind) {
+  return FileStatus::failed(FileFailure::Refused, std::string("Файл ") + kind + " обрывается раньше своего конца");
+}
+
+FileStatus parseFile(const std::string& path, PuzzleModel& model, FileStatus (*parse)(const Bytes&, PuzzleModel&)) {
+  const FileResult<Bytes> bytes = readFileBytes(path);
+  if (!bytes) return bytes.status();
+  return parse(*bytes, model);
 }
 
 }  // namespace qz

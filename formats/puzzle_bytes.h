@@ -24,7 +24,12 @@ void readPaletteSlots(ByteReader& in, PuzzleModel& model);
 // Appends each slot's low, middle and high byte; the top byte is not stored.
 void appendPaletteSlots(Bytes& out, const PuzzleModel& model);
 
-// Reads the whole file and hands it to `parse`; false when the file cannot be read or is refused.
-bool parseFile(const std::string& path, PuzzleModel& model, bool (*parse)(const Bytes&, PuzzleModel&));
+// The refusals Qz's own formats share: a size byte outside 1..127, and a file that ends before its last
+// field. `kind` names the format for the user (".qzc").
+FileStatus refusedSize(const char* kind, int width, int height);
+FileStatus refusedShortFile(const char* kind);
+
+// Reads the whole file and hands it to `parse`; the reader's cause or the parser's refusal on failure.
+FileStatus parseFile(const std::string& path, PuzzleModel& model, FileStatus (*parse)(const Bytes&, PuzzleModel&));
 
 }  // namespace qz

@@ -26,6 +26,7 @@ constexpr FormatName FormatNames[] = {
 };
 
 constexpr const char* NeverWritten = "Этот формат только читается";
+constexpr const char* NeverRead = "Этот формат здесь не читается";
 
 }  // namespace
 
@@ -40,53 +41,42 @@ std::optional<PuzzleFormat> formatOfPath(const std::string& path) {
   return std::nullopt;
 }
 
-bool readPuzzleFile(const std::string& path, PuzzleFormat format, PuzzleModel& model) {
-  std::string error;
-  return readPuzzleFile(path, format, model, error);
-}
-
-bool readPuzzleFile(const std::string& path, PuzzleFormat format, PuzzleModel& model, std::string& error) {
-  error.clear();
+FileStatus readPuzzleFile(const std::string& path, PuzzleFormat format, PuzzleModel& model) {
   switch (format) {
     case PuzzleFormat::Color:
     case PuzzleFormat::Compact: {
-      const bool read = format == PuzzleFormat::Color ? readColorFile(path, model) : readCompactFile(path, model);
+      FileStatus read = format == PuzzleFormat::Color ? readColorFile(path, model) : readCompactFile(path, model);
       if (read) model.deriveCluesFromPicture();
       return read;
     }
-    case PuzzleFormat::Parameter:
-      if (!readParameterFile(path, model)) return false;
-      model.fitClueAreaToClues();
-      return true;
+    case PuzzleFormat::Parameter: {
+      FileStatus read = readParameterFile(path, model);
+      if (read) model.fitClueAreaToClues();
+      return read;
+    }
     case PuzzleFormat::Draft: return readDraftFile(path, model);
-    case PuzzleFormat::Xml: return readWebpbnFile(path, model, error);
-    case PuzzleFormat::Non: return readNonFile(path, model, error);
-    case PuzzleFormat::Nin: return readNinFile(path, model, error);
+    case PuzzleFormat::Xml: return readWebpbnFile(path, model);
+    case PuzzleFormat::Non: return readNonFile(path, model);
+    case PuzzleFormat::Nin: return readNinFile(path, model);
     case PuzzleFormat::Bitmap:
-    case PuzzleFormat::Svg: return false;
+    case PuzzleFormat::Svg: break;
   }
-  return false;
+  return FileStatus::failed(FileFailure::Refused, NeverRead);
 }
 
-bool writePuzzleFile(const std::string& path, PuzzleFormat format, const PuzzleModel& model) {
-  std::string error;
-  return writePuzzleFile(path, format, model, error);
-}
-
-bool writePuzzleFile(const std::string& path, PuzzleFormat format, const PuzzleModel& model, std::string& error) {
-  error.clear();
+FileStatus writePuzzleFile(const std::string& path, PuzzleFormat format, const PuzzleModel& model) {
   switch (format) {
     case PuzzleFormat::Color: return writeColorFile(path, model);
     case PuzzleFormat::Compact: return writeCompactFile(path, model);
     case PuzzleFormat::Parameter: return writeParameterFile(path, model);
     case PuzzleFormat::Draft: return writeDraftFile(path, model);
     case PuzzleFormat::Xml: return writeWebpbnFile(path, model);
-    case PuzzleFormat::Non: return writeNonFile(path, model, error);
+    case PuzzleFormat::Non: return writeNonFile(path, model);
     case PuzzleFormat::Svg: return writePuzzleSvg(path, model);
     case PuzzleFormat::Bitmap:
-    case PuzzleFormat::Nin: error = NeverWritten; return false;
+    case PuzzleFormat::Nin: break;
   }
-  return false;
+  return FileStatus::failed(FileFailure::CannotHold, NeverWritten);
 }
 
 bool importPuzzleFromBitmap(const std::string& path, PuzzleModel& model, const BackgroundChooser& chooseBackground,

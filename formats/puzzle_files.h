@@ -19,21 +19,16 @@ std::optional<PuzzleFormat> formatOfPath(const std::string& path);
 
 // Reads the file and completes the model as Open and Open draft do: clues derived from the picture
 // for a colour or compact file, the ClueArea fitted to the clue lists for a parameter file, nothing
-// more for a draft. False, with the model unchanged, when the file cannot be read or is refused.
-// A bitmap is not read here: it needs importPuzzleFromBitmap's chooser. The formats of other programs
-// bring their clue lists with a picture of UnknownColor, or their picture with the clues derived from it.
-// An SVG is never read.
-bool readPuzzleFile(const std::string& path, PuzzleFormat format, PuzzleModel& model);
-// The same, with the reason a file of another program was refused in `error` (Russian, for the user);
-// `error` is empty when the file could not be read at all or is one of Qz's own.
-bool readPuzzleFile(const std::string& path, PuzzleFormat format, PuzzleModel& model, std::string& error);
+// more for a draft. Fails, with the model unchanged and the cause, when the file cannot be read or is
+// refused. A bitmap is not read here: it needs importPuzzleFromBitmap's chooser. The formats of other
+// programs bring their clue lists with a picture of UnknownColor, or their picture with the clues
+// derived from it. An SVG is never read.
+FileStatus readPuzzleFile(const std::string& path, PuzzleFormat format, PuzzleModel& model);
 
-// Writes the model in the format; false, with the file at `path` as it was, when that fails.
-// A bitmap and a .nin are never written; an SVG is the printable puzzle without its solution.
-bool writePuzzleFile(const std::string& path, PuzzleFormat format, const PuzzleModel& model);
-// The same, with the reason in `error` when the format cannot hold the puzzle (a colour puzzle as .non)
-// or is never written; `error` is empty when the file could not be written.
-bool writePuzzleFile(const std::string& path, PuzzleFormat format, const PuzzleModel& model, std::string& error);
+// Writes the model in the format; fails, with the file at `path` as it was, when the system refuses
+// or the format cannot hold the puzzle (a colour puzzle as .non). A bitmap and a .nin are never
+// written; an SVG is the printable puzzle without its solution.
+FileStatus writePuzzleFile(const std::string& path, PuzzleFormat format, const PuzzleModel& model);
 
 // Import BMP: the bitmap's palette and picture, then the clues derived from it.
 bool importPuzzleFromBitmap(const std::string& path, PuzzleModel& model, const BackgroundChooser& chooseBackground,

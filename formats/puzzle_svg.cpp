@@ -204,7 +204,7 @@ std::string printTitleOfPath(const std::string& path) {
   return name;
 }
 
-bool writePuzzleSvg(const std::string& path, const PuzzleModel& model, const Grid<ColorIndex>* solution) {
+FileStatus writePuzzleSvg(const std::string& path, const PuzzleModel& model, const Grid<ColorIndex>* solution) {
   const std::string text = puzzleSvg(model, printTitleOfPath(path), solution);
   return writeFileAtomically(path, Bytes(text.begin(), text.end()));
 }

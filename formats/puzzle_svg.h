@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "formats/file_status.h"
 #include "model/puzzle_model.h"
 
 namespace qz {
@@ -19,7 +20,8 @@ std::string puzzleSvg(const PuzzleModel& model, const std::string& title, const 
 // The title of a printed file: its name without the folders and the extension ("duck" for "/a/duck.svg").
 std::string printTitleOfPath(const std::string& path);
 
-// Writes puzzleSvg with the title of `path`; false, with the file at `path` as it was, when that fails.
-bool writePuzzleSvg(const std::string& path, const PuzzleModel& model, const Grid<ColorIndex>* solution = nullptr);
+// Writes puzzleSvg with the title of `path`; on failure the file at `path` stays as it was.
+FileStatus writePuzzleSvg(const std::string& path, const PuzzleModel& model,
+                          const Grid<ColorIndex>* solution = nullptr);
 
 }  // namespace qz

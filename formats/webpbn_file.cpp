@@ -9,6 +9,8 @@
 
 #include "formats/clue_text.h"
 #include "formats/foreign_puzzle.h"
+#include "formats/puzzle_bytes.h"
+#include "formats/quoted_excerpt.h"
 
 namespace qz {
 
@@ -77,25 +79,25 @@ class ColorNames {
   std::map<std::string, bool> declared_;
 };
 
-std::optional<std::string> parseLines(pugi::xml_node clues, std::vector<ForeignLine>& into, ColorNames& names) {
+FileStatus parseLines(pugi::xml_node clues, std::vector<ForeignLine>& into, ColorNames& names) {
   for (pugi::xml_node lineNode : clues.children("line")) {
     ForeignLine line;
     for (pugi::xml_node count : lineNode.children("count")) {
       const std::optional<int> length = parseCount(trimmed(count.text().get()));
-      if (!length) return "Число блока не число: \"" + std::string(count.text().get()) + "\"";
+      if (!length) return refusal("Число блока не число: " + quotedExcerpt(count.text().get()));
       const std::string colorName = count.attribute("color").as_string(names.defaultColor().c_str());
       const std::optional<int> color = names.byName(colorName);
-      if (!color) return "Цвет \"" + colorName + "\" не объявлен";
-      if (*color == ForeignBackground) return "Блок цвета фона \"" + colorName + "\"";
+      if (!color) return refusal("Цвет " + quotedExcerpt(colorName) + " не объявлен");
+      if (*color == ForeignBackground) return refusal("Блок цвета фона " + quotedExcerpt(colorName));
       if (*length > 0) line.push_back({*length, *color});
     }
     into.push_back(std::move(line));
   }
-  return std::nullopt;
+  return {};
 }
 
 // The goal image: one "|...|" a row, one colour character a cell.
-std::optional<std::string> parseImage(std::string_view image, ForeignPuzzle& puzzle, ColorNames& names) {
+FileStatus parseImage(std::string_view image, ForeignPuzzle& puzzle, ColorNames& names) {
   bool inRow = false;
   int rowLength = 0;
   for (char c : image) {
@@ -103,21 +105,21 @@ std::optional<std::string> parseImage(std::string_view image, ForeignPuzzle& puz
     if (c == '|') {
       if (inRow) {
         if (puzzle.height == 0) puzzle.width = rowLength;
-        if (rowLength != puzzle.width) return std::string("Строки картинки разной длины");
+        if (rowLength != puzzle.width) return refusal("Строки картинки разной длины");
         ++puzzle.height;
       }
       inRow = !inRow;
       rowLength = 0;
       continue;
     }
-    if (!inRow) return std::string("Картинка: знак вне строки");
+    if (!inRow) return refusal("Картинка: знак вне строки");
     const std::optional<int> color = names.byCharacter(c);
-    if (!color) return std::string("Картинка: неизвестный знак цвета '") + c + "'";
+    if (!color) return refusal("Картинка: неизвестный знак цвета " + quotedExcerpt(std::string_view(&c, 1)));
     puzzle.goal.push_back(*color);
     ++rowLength;
   }
-  if (inRow) return std::string("Картинка: строка не закрыта");
-  return std::nullopt;
+  if (inRow) return refusal("Картинка: строка не закрыта");
+  return {};
 }
 
 pugi::xml_node firstPuzzle(const pugi::xml_document& document) {
@@ -136,16 +138,17 @@ pugi::xml_node goalImage(pugi::xml_node puzzleNode) {
   return {};
 }
 
-std::optional<std::string> parse(const Bytes& bytes, ForeignPuzzle& puzzle) {
+FileStatus parse(const Bytes& bytes, ForeignPuzzle& puzzle) {
   pugi::xml_document document;
   // parse_default skips a DOCTYPE and reads no entity but XML's own: nothing is fetched or expanded.
   const pugi::xml_parse_result result = document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default);
   if (!result)
-    return std::string("Повреждённый XML: ") + result.description() + " (байт " + std::to_string(result.offset) + ")";
+    return refusal(std::string("Повреждённый XML: ") + result.description() + " (байт " +
+                   std::to_string(result.offset) + ")");
   const pugi::xml_node puzzleNode = firstPuzzle(document);
-  if (!puzzleNode) return "В файле нет головоломки (<puzzleset><puzzle>)";
+  if (!puzzleNode) return refusal("В файле нет головоломки (<puzzleset><puzzle>)");
   const std::string type = puzzleNode.attribute("type").as_string("grid");
-  if (type != "grid") return "Головоломка типа \"" + type + "\": читаются только клетчатые (grid)";
+  if (type != "grid") return refusal("Головоломка типа " + quotedExcerpt(type) + ": читаются только клетчатые (grid)");
   ColorNames names(puzzleNode, puzzle);
   names.declare(puzzleNode);
 
@@ -153,12 +156,12 @@ std::optional<std::string> parse(const Bytes& bytes, ForeignPuzzle& puzzle) {
   if (columns && rows) {
     puzzle.width = int(std::distance(columns.children("line").begin(), columns.children("line").end()));
     puzzle.height = int(std::distance(rows.children("line").begin(), rows.children("line").end()));
-    if (!isPictureSide(puzzle.width) || !isPictureSide(puzzle.height)) return std::nullopt;  // the store step says why
-    if (auto error = parseLines(columns, puzzle.columns, names)) return error;
+    if (!isPictureSide(puzzle.width) || !isPictureSide(puzzle.height)) return {};  // the store step says why
+    if (FileStatus read = parseLines(columns, puzzle.columns, names); !read) return read;
     return parseLines(rows, puzzle.rows, names);
   }
   const pugi::xml_node image = goalImage(puzzleNode);
-  if (!image) return "Нет ни оцифровки (<clues>), ни картинки решения (<solution type=\"goal\">)";
+  if (!image) return refusal("Нет ни оцифровки (<clues>), ни картинки решения (<solution type=\"goal\">)");
   return parseImage(image.text().get(), puzzle, names);
 }
 
@@ -220,9 +223,7 @@ void appendGoal(pugi::xml_node puzzleNode, const PuzzleModel& model, const std::
 
 }  // namespace
 
-bool parseWebpbnFile(const Bytes& bytes, PuzzleModel& model, std::string& error) {
-  return storeParsedPuzzle(bytes, model, error, parse);
-}
+FileStatus parseWebpbnFile(const Bytes& bytes, PuzzleModel& model) { return storeParsedPuzzle(bytes, model, parse); }
 
 Bytes serializeWebpbnFile(const PuzzleModel& model) {
   const std::vector<WrittenColor> colors = writtenColors(model);
@@ -251,11 +252,11 @@ Bytes serializeWebpbnFile(const PuzzleModel& model) {
   return Bytes(saved.begin(), saved.end());
 }
 
-bool readWebpbnFile(const std::string& path, PuzzleModel& model, std::string& error) {
-  return parseForeignFile(path, model, error, parseWebpbnFile);
+FileStatus readWebpbnFile(const std::string& path, PuzzleModel& model) {
+  return parseFile(path, model, parseWebpbnFile);
 }
 
-bool writeWebpbnFile(const std::string& path, const PuzzleModel& model) {
+FileStatus writeWebpbnFile(const std::string& path, const PuzzleModel& model) {
   return writeFileAtomically(path, serializeWebpbnFile(model));
 }
 

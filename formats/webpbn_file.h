@@ -14,15 +14,15 @@ namespace qz {
 // Loads the first puzzle of the set: its clue lists with a picture of UnknownColor, or, when it has no
 // clues, its goal image with the clues derived from it. Nothing outside the file is loaded: a DOCTYPE is
 // skipped unread, and entities other than XML's own and character references stay as text. Refused,
-// with the model untouched and the reason in `error`: malformed XML, no puzzle, a puzzle that is not a
+// with the model untouched and the reason returned: malformed XML, no puzzle, a puzzle that is not a
 // grid, a colour named but not declared, a count that is not a number, a side outside 1..127, more than
 // 16 colours, clues that do not fit their line.
-bool parseWebpbnFile(const Bytes& bytes, PuzzleModel& model, std::string& error);
+FileStatus parseWebpbnFile(const Bytes& bytes, PuzzleModel& model);
 // One puzzle: the background and every colour in use with its RGB, the clues, and the goal image when
 // the picture solves the clues. Black-and-white puzzles name their colours "white" and "black".
 Bytes serializeWebpbnFile(const PuzzleModel& model);
 
-bool readWebpbnFile(const std::string& path, PuzzleModel& model, std::string& error);
-bool writeWebpbnFile(const std::string& path, const PuzzleModel& model);
+FileStatus readWebpbnFile(const std::string& path, PuzzleModel& model);
+FileStatus writeWebpbnFile(const std::string& path, const PuzzleModel& model);
 
 }  // namespace qz

@@ -51,6 +51,12 @@ class FileCommandsTest : public MainFrameTest {
     for (const auto& m : ui.messages) texts.push_back(m.text);
     return texts;
   }
+  // The first line of each message: a failed load or save names the file and the reason below it.
+  std::vector<std::string> messageFirstLines() const {
+    std::vector<std::string> lines;
+    for (const auto& m : ui.messages) lines.push_back(m.text.substr(0, m.text.find('\n')));
+    return lines;
+  }
 
   std::string statusText() { return frame->statusBar.text(); }
 

@@ -279,7 +279,7 @@ TEST_F(FileCommandsTest, SaveAsRefusesUnknownExtensionsAndReportsFailedWrites) {
     ui.answerFile(file);
     command(CmdSaveAs);
   }
-  EXPECT_EQ(messageTexts(),
+  EXPECT_EQ(messageFirstLines(),
             (std::vector<std::string>{"Unknown file extension", "Unknown file extension", "Unknown file extension",
                                       "Can not save file", "Can not save file"}));
   for (const auto& m : ui.messages) EXPECT_EQ(m.caption, "Qz");
@@ -416,13 +416,72 @@ TEST_F(FileCommandsTest, AFailedOpenKeepsThePuzzleOnTheBoard) {
   for (const std::string& file : {path("broken.qzc"), path("absent.qze"), path("folder.qzp"), path("pipe.qze"),
                                   path("X.QZE"), path("picture.bmp"), path("draft.drf")})
     open(file);
-  EXPECT_EQ(messageTexts(), (std::vector<std::string>{"Can not load file", "Can not load file", "Can not load file",
-                                                      "Can not load file", "Unknown file extension",
-                                                      "Unknown file extension", "Unknown file extension"}));
+  EXPECT_EQ(messageFirstLines(), (std::vector<std::string>{
+                                     "Can not load file", "Can not load file", "Can not load file", "Can not load file",
+                                     "Unknown file extension", "Unknown file extension", "Unknown file extension"}));
   EXPECT_TRUE(testing_support::sameModel(frame->model, before));
   for (int x = 0; x < board.width(); x += 7)
     for (int y = 0; y < board.height(); y += 7) ASSERT_EQ(frame->backBuffer.getPixel(x, y), board.getPixel(x, y));
 }
+
+// Each cause of a failed load or save: the usual first line, then the file, then why.
+struct FailureCause {
+  const char* name;
+  int command;
+  const char* file;
+  void (*arrange)(const std::string& file);
+  const char* firstLine;
+  const char* reason;
+};
+
+void writeText(const std::string& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+const FailureCause FailureCauses[] = {
+    {"Missing", CmdOpen, "absent.qzp", [](const std::string&) {}, "Can not load file", "Файл или папка не найдены"},
+    {"Folder", CmdOpen, "folder.qzc", [](const std::string& f) { std::filesystem::create_directory(f); },
+     "Can not load file", "Это не файл, а папка, канал или устройство"},
+    {"Fifo", CmdOpen, "pipe.qze", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
+     "Can not load file", "Это не файл, а папка, канал или устройство"},
+    // Sparse: it takes no disk space.
+    {"TooLarge", CmdOpen, "huge.qzp",
+     [](const std::string& f) {
+       writeText(f, "x");
+       std::filesystem::resize_file(f, LargestReadableFile + 1);
+     },
+     "Can not load file", "Файл слишком большой"},
+    {"CutShort", CmdOpen, "short.qzp", [](const std::string& f) { writeText(f, "\x05\x05 too short"); },
+     "Can not load file", "Файл .qzp обрывается раньше своего конца"},
+    {"SizeOutOfRange", CmdOpen, "zero.qzc", [](const std::string& f) { writeText(f, std::string(60, '\0')); },
+     "Can not load file", "Это не файл .qzc: размер 0 x 0 вне пределов от 1 до 127"},
+    {"ForeignRefusal", CmdOpen, "bad.non", [](const std::string& f) { writeText(f, "width 9\n"); }, "Can not load file",
+     "Нет ширины или высоты (width, height)"},
+    {"DraftMissing", CmdOpenDraft, "absent.drf", [](const std::string&) {}, "Can not load file",
+     "Файл или папка не найдены"},
+    {"SaveIntoAMissingFolder", CmdSaveAs, "missing/puzzle.qzp", [](const std::string&) {}, "Can not save file",
+     "Файл или папка не найдены"},
+    {"SaveOverAFolder", CmdSaveAs, "taken.qzp", [](const std::string& f) { std::filesystem::create_directory(f); },
+     "Can not save file", "Это не файл, а папка, канал или устройство"},
+    {"FormatCannotHoldIt", CmdSaveAs, "colour.non", [](const std::string&) {}, "Can not save file",
+     "В файле .non хранятся только чёрно-белые головоломки"},
+};
+
+class FailureMessage : public FileCommandsTest, public testing::WithParamInterface<FailureCause> {};
+
+TEST_P(FailureMessage, NamesTheFileAndTheReasonUnderTheUsualFirstLine) {
+  const FailureCause& cause = GetParam();
+  putStripedPuzzle(12, 9);
+  const std::string file = path(cause.file);
+  cause.arrange(file);
+  ui.answerFile(file);
+  command(cause.command);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  const std::string expected = std::string(cause.firstLine) + "\n" + file + "\n" + cause.reason;
+  EXPECT_TRUE(ui.messages[0].text.starts_with(expected)) << ui.messages[0].text;
+  EXPECT_EQ(ui.messages[0].caption, "Qz");
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, FailureMessage, testing::ValuesIn(FailureCauses),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileCommandsTest, OpenResetsTheSolverEvenWhenTheFileIsRefused) {
   putStripedPuzzle(12, 9);
@@ -506,7 +565,7 @@ TEST_F(FileCommandsTest, AnUnreadableFileOnTheCommandLineLeavesTheWindowEmpty) {
   EXPECT_TRUE(ui.messages.empty()) << "not before the message loop runs";
   platform::processPostedMessages();
   frame->openFileOfCommandLine(path("unknown.txt"));
-  EXPECT_EQ(messageTexts(), (std::vector<std::string>{"Can not load file", "Unknown file extension"}));
+  EXPECT_EQ(messageFirstLines(), (std::vector<std::string>{"Can not load file", "Unknown file extension"}));
   EXPECT_EQ(frame->hasPuzzle, 0);
 }
 
@@ -566,8 +625,8 @@ TEST_F(FileCommandsTest, DraftsOpenIntoEditingAndSaveOnlyWhileEditing) {
     ui.answerFile(file);
     command(CmdOpenDraft);
   }
-  EXPECT_EQ(messageTexts(), (std::vector<std::string>{"Unknown file extension", "Can not save file",
-                                                      "Unknown file extension", "Can not load file"}));
+  EXPECT_EQ(messageFirstLines(), (std::vector<std::string>{"Unknown file extension", "Can not save file",
+                                                           "Unknown file extension", "Can not load file"}));
 
   frame->editing = 0;
   const size_t asked = ui.fileRequests.size();

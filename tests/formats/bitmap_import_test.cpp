@@ -253,7 +253,8 @@ TEST(BitmapImport, UnreadableFileSaysCanNotLoadBitmap) {
   EXPECT_FALSE(importBitmap(
       "/nonexistent/picture.bmp", model, [](const auto&, int proposed) { return std::optional<int>(proposed); },
       [&](const std::string& text) { messages.push_back(text); }));
-  EXPECT_EQ(messages, std::vector<std::string>{"Can not load bitmap"});
+  EXPECT_EQ(messages,
+            std::vector<std::string>{"Can not load bitmap\n/nonexistent/picture.bmp\nФайл или папка не найдены"});
   EXPECT_TRUE(sameModel(model, busyModel()));
 }
 

@@ -36,14 +36,15 @@ TEST_F(FileBytes, SavesAnEmptyFile) {
   EXPECT_EQ(readFileBytes(path("empty")), Bytes{});
 }
 
-TEST_F(FileBytes, MissingFileOrFolderReadsAsNothing) {
-  EXPECT_FALSE(readFileBytes(path("missing.qzc")));
-  EXPECT_FALSE(readFileBytes(folder_.string()));
-  EXPECT_FALSE(readFileBytes(""));
+TEST_F(FileBytes, MissingFileOrFolderReadsAsNothingWithItsCause) {
+  EXPECT_EQ(readFileBytes(path("missing.qzc")).status().failure(), FileFailure::NotFound);
+  EXPECT_EQ(readFileBytes(path("missing/x.qzc")).status().failure(), FileFailure::NotFound);
+  EXPECT_EQ(readFileBytes(folder_.string()).status().failure(), FileFailure::NotRegularFile);
+  EXPECT_EQ(readFileBytes("").status().failure(), FileFailure::NotFound);
 }
 
 TEST_F(FileBytes, SaveIntoAMissingFolderFailsAndCreatesNothing) {
-  EXPECT_FALSE(writeFileAtomically(path("no-such-folder/puzzle.qzc"), Bytes{1}));
+  EXPECT_EQ(writeFileAtomically(path("no-such-folder/puzzle.qzc"), Bytes{1}).failure(), FileFailure::NotFound);
   EXPECT_TRUE(entries().empty());
   EXPECT_FALSE(writeFileAtomically("", Bytes{1}));
 }
@@ -52,7 +53,7 @@ TEST_F(FileBytes, SaveOverAFolderFailsAndLeavesTheFolderAndItsFilesAsTheyWere) {
   const std::string target = path("puzzle.qzc");
   std::filesystem::create_directory(target);
   ASSERT_TRUE(writeFileAtomically(target + "/kept", Bytes{7, 7}));
-  EXPECT_FALSE(writeFileAtomically(target, Bytes{1, 2, 3}));
+  EXPECT_EQ(writeFileAtomically(target, Bytes{1, 2, 3}).failure(), FileFailure::NotRegularFile);
   EXPECT_TRUE(std::filesystem::is_directory(target));
   EXPECT_EQ(readFileBytes(target + "/kept"), (Bytes{7, 7}));
   EXPECT_EQ(entries(), std::vector<std::string>{"puzzle.qzc"}) << "the temporary file is removed";
@@ -110,6 +111,7 @@ struct ReadCase {
   const char* name;
   void (*arrange)(OddFiles&);  // lays out files; the read is of "input.qzc"
   std::optional<Bytes> read;
+  std::optional<FileFailure> failure;  // when nothing is read
 };
 
 const ReadCase ReadCases[] = {
@@ -120,17 +122,17 @@ const ReadCase ReadCases[] = {
        f.link("input.qzc", "real.qzc");
      },
      OddFiles::OldBytes},
-    {"Fifo", [](OddFiles& f) { f.fifo("input.qzc"); }, std::nullopt},
+    {"Fifo", [](OddFiles& f) { f.fifo("input.qzc"); }, std::nullopt, FileFailure::NotRegularFile},
     {"LinkToAFifo",
      [](OddFiles& f) {
        f.fifo("pipe");
        f.link("input.qzc", "pipe");
      },
-     std::nullopt},
-    {"Socket", [](OddFiles& f) { f.socket("input.qzc"); }, std::nullopt},
-    {"DeviceOfZeros", [](OddFiles& f) { f.link("input.qzc", "/dev/zero"); }, std::nullopt},
-    {"NullDevice", [](OddFiles& f) { f.link("input.qzc", "/dev/null"); }, std::nullopt},
-    {"DanglingLink", [](OddFiles& f) { f.link("input.qzc", "absent.qzc"); }, std::nullopt},
+     std::nullopt, FileFailure::NotRegularFile},
+    {"Socket", [](OddFiles& f) { f.socket("input.qzc"); }, std::nullopt, FileFailure::NotRegularFile},
+    {"DeviceOfZeros", [](OddFiles& f) { f.link("input.qzc", "/dev/zero"); }, std::nullopt, FileFailure::NotRegularFile},
+    {"NullDevice", [](OddFiles& f) { f.link("input.qzc", "/dev/null"); }, std::nullopt, FileFailure::NotRegularFile},
+    {"DanglingLink", [](OddFiles& f) { f.link("input.qzc", "absent.qzc"); }, std::nullopt, FileFailure::NotFound},
 };
 
 void PrintTo(const ReadCase& read, std::ostream* out) { *out << read.name; }
@@ -140,7 +142,9 @@ class FileRead : public OddFiles, public testing::WithParamInterface<ReadCase> {
 // A FIFO that blocked the reader would hang here until the test's time limit.
 TEST_P(FileRead, TakesRegularFilesOnlyAndNeverWaits) {
   GetParam().arrange(*this);
-  EXPECT_EQ(readFileBytes(path("input.qzc")), GetParam().read);
+  const FileResult<Bytes> read = readFileBytes(path("input.qzc"));
+  EXPECT_EQ(read ? std::optional<Bytes>(*read) : std::nullopt, GetParam().read);
+  EXPECT_EQ(read.status().failure(), GetParam().failure);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FileRead, testing::ValuesIn(ReadCases),
@@ -153,7 +157,7 @@ TEST_F(OddFiles, ReadsALongNameAndUpToTheSizeLimit) {
   std::filesystem::resize_file(path(LongName), LargestReadableFile);
   EXPECT_EQ(readFileBytes(path(LongName)).value_or(Bytes{}).size(), LargestReadableFile);
   std::filesystem::resize_file(path(LongName), LargestReadableFile + 1);
-  EXPECT_FALSE(readFileBytes(path(LongName)));
+  EXPECT_EQ(readFileBytes(path(LongName)).status().failure(), FileFailure::TooLarge);
 }
 
 struct SaveCase {
@@ -278,7 +282,7 @@ TEST_P(FileSave, ReplacesTheNamedFileOrLeavesEverythingAsItWas) {
   {
     std::optional<FullDisk> fullDisk;
     if (save.fullDisk) fullDisk.emplace();
-    saved = writeFileAtomically(path(save.target), NewBytes);
+    saved = writeFileAtomically(path(save.target), NewBytes).ok();
   }
   EXPECT_EQ(saved, save.saved);
   if (saved) expectedLayout[save.holder] = "file";

@@ -17,7 +17,7 @@ using testing_support::busyModel;
 using testing_support::pictureModel;
 using testing_support::sameModel;
 
-using Parser = bool (*)(const Bytes&, PuzzleModel&, std::string&);
+using Parser = FileStatus (*)(const Bytes&, PuzzleModel&);
 
 Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
@@ -44,8 +44,8 @@ std::vector<std::string> rowClues(const PuzzleModel& model) {
 
 PuzzleModel parsed(Parser parse, const std::string& text) {
   PuzzleModel model;
-  std::string error;
-  EXPECT_TRUE(parse(bytesOf(text), model, error)) << error;
+  const FileStatus read = parse(bytesOf(text), model);
+  EXPECT_TRUE(read) << read.reason();
   return model;
 }
 
@@ -168,9 +168,9 @@ class ForeignRefusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(ForeignRefusal, GivesTheReasonAndLeavesTheModelAlone) {
   PuzzleModel model = busyModel();
-  std::string error;
-  EXPECT_FALSE(GetParam().parse(bytesOf(GetParam().text), model, error));
-  EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+  const FileStatus read = GetParam().parse(bytesOf(GetParam().text), model);
+  EXPECT_EQ(read.failure(), FileFailure::Refused);
+  EXPECT_NE(read.reason().find(GetParam().message), std::string::npos) << read.reason();
   EXPECT_TRUE(sameModel(model, busyModel()));
 }
 
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"XmlRaggedGoal", parseWebpbnFile, "<puzzle><solution><image>|XX|\n|X|</image></solution></puzzle>",
                     "разной длины"},
         RefusalCase{"XmlUnknownGoalCharacter", parseWebpbnFile,
-                    "<puzzle><solution><image>|X?|</image></solution></puzzle>", "'?'"},
+                    "<puzzle><solution><image>|X?|</image></solution></puzzle>", "\"?\""},
         RefusalCase{"NonNoWidth", parseNonFile, "height 1\nrows\n1\n", "Нет ширины или высоты"},
         RefusalCase{"NonRowsBeforeHeight", parseNonFile, "width 1\nrows\n1\n", "Раздел rows раньше размера"},
         RefusalCase{"NonTooFewRows", parseNonFile, "width 1\nheight 3\nrows\n1\n1\ncolumns\n2\n", "нужно 3 строк"},
@@ -239,8 +239,8 @@ TEST_P(ForeignRoundTrip, KeepsTheCluesAndColours) {
   for (const auto& [serialize, parse] : formats) {
     const Bytes written = serialize(original);
     PuzzleModel read;
-    std::string error;
-    ASSERT_TRUE(parse(written, read, error)) << error;
+    const FileStatus parsed = parse(written, read);
+    ASSERT_TRUE(parsed) << parsed.reason();
     EXPECT_EQ(columnClues(read), columnClues(original));
     EXPECT_EQ(rowClues(read), rowClues(original));
     if (serialize == serializeWebpbnFile)
@@ -273,8 +273,9 @@ TEST(ForeignWriters, WriteTheGoalOnlyWhenThePictureSolvesTheClues) {
 TEST(ForeignWriters, NonRefusesAColourPuzzle) {
   PuzzleModel model = pictureModel({"23"});
   model.deriveCluesFromPicture();
-  EXPECT_FALSE(serializeNonFile(model).has_value());
-  EXPECT_NE(std::string(NonFileIsBlackAndWhite).find(".xml"), std::string::npos);
+  const FileResult<Bytes> written = serializeNonFile(model);
+  EXPECT_EQ(written.status().failure(), FileFailure::CannotHold);
+  EXPECT_NE(written.status().reason().find(".xml"), std::string::npos);
 }
 
 }  // namespace

@@ -96,18 +96,17 @@ TEST_F(PuzzleFiles, AFailedSaveKeepsTheFileThatWasThere) {
 TEST_F(PuzzleFiles, OpeningAnotherProgramsFileGivesTheReasonOfARefusal) {
   ASSERT_TRUE(writeFileAtomically(path("p.nin"), Bytes{'2', ' ', '1', '\n', '1', '\n', '1', '\n', '1', '\n'}));
   PuzzleModel model;
-  std::string error = "old";
-  ASSERT_TRUE(readPuzzleFile(path("p.nin"), PuzzleFormat::Nin, model, error));
-  EXPECT_TRUE(error.empty());
+  ASSERT_TRUE(readPuzzleFile(path("p.nin"), PuzzleFormat::Nin, model));
   EXPECT_EQ(model.clueAreaWidth, 1);
   EXPECT_EQ(model.picture[0][0], UnknownColor);
   ASSERT_TRUE(writeFileAtomically(path("p.xml"), Bytes{'<', 'p'}));
-  EXPECT_FALSE(readPuzzleFile(path("p.xml"), PuzzleFormat::Xml, model, error));
-  EXPECT_NE(error.find("XML"), std::string::npos) << error;
-  EXPECT_FALSE(readPuzzleFile(path("none.xml"), PuzzleFormat::Xml, model, error));
-  EXPECT_TRUE(error.empty()) << "a file that cannot be read has no reason of its own";
-  EXPECT_FALSE(writePuzzleFile(path("p.nin"), PuzzleFormat::Nin, model, error));
-  EXPECT_FALSE(error.empty());
+  const FileStatus damaged = readPuzzleFile(path("p.xml"), PuzzleFormat::Xml, model);
+  EXPECT_EQ(damaged.failure(), FileFailure::Refused);
+  EXPECT_NE(damaged.reason().find("XML"), std::string::npos) << damaged.reason();
+  EXPECT_EQ(readPuzzleFile(path("none.xml"), PuzzleFormat::Xml, model).failure(), FileFailure::NotFound);
+  const FileStatus neverWritten = writePuzzleFile(path("p.nin"), PuzzleFormat::Nin, model);
+  EXPECT_EQ(neverWritten.failure(), FileFailure::CannotHold);
+  EXPECT_FALSE(neverWritten.reason().empty());
 }
 
 TEST_F(PuzzleFiles, ARefusedFileLeavesTheModelAsItWas) {

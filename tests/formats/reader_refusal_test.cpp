@@ -16,7 +16,7 @@ using testing_support::sameModel;
 
 struct ReaderCase {
   const char* name;
-  bool (*parse)(const Bytes&, PuzzleModel&);
+  FileStatus (*parse)(const Bytes&, PuzzleModel&);
   Bytes (*serialize)(const PuzzleModel&);
   std::size_t widthOffset;  // the height byte follows it
 };
@@ -32,7 +32,9 @@ class Reader : public testing::TestWithParam<ReaderCase> {
   }
   static void expectRefused(const Bytes& bytes, const std::string& what) {
     PuzzleModel model = busyModel();
-    EXPECT_FALSE(GetParam().parse(bytes, model)) << what;
+    const FileStatus read = GetParam().parse(bytes, model);
+    EXPECT_EQ(read.failure(), FileFailure::Refused) << what;
+    EXPECT_FALSE(read.reason().empty()) << what;
     EXPECT_TRUE(sameModel(model, busyModel())) << what;
   }
 };

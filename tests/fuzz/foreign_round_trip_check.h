@@ -19,17 +19,16 @@ template <typename Parse, typename Serialize, typename Reparse>
 void checkForeignReader(const std::uint8_t* data, std::size_t size, Parse parse, Serialize serialize, Reparse reparse) {
   static PuzzleModel model;
   static PuzzleModel again;
-  std::string error;
-  if (!parse(Bytes(data, data + size), model, error)) {
-    require(!error.empty());
+  if (const FileStatus read = parse(Bytes(data, data + size), model); !read) {
+    require(read.failure() == FileFailure::Refused && !read.reason().empty());
     return;
   }
   require(model.width >= 1 && model.width <= 127 && model.height >= 1 && model.height <= 127);
   for (int x = 0; x < model.width; ++x)
     for (int i = 0; i < model.columnClueCount[x]; ++i) require(model.palette[model.columnClueColor[x][i]] != 0);
-  const std::optional<Bytes> written = serialize(model);
+  const auto written = serialize(model);
   if (!written) return;
-  require(reparse(*written, again, error));
+  require(bool(reparse(*written, again)));
   require(sameClueLists(model, again));
 }
 

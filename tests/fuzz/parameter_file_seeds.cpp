@@ -24,11 +24,11 @@ int main(int argc, char** argv) {
   int written = 0;
   for (const auto& picture : pictures) {
     const auto model = qz::test::puzzleOfPicture(picture);
-    written += qz::writeParameterFile(folder + "/seed" + std::to_string(written) + ".qzp", *model);
+    written += int(qz::writeParameterFile(folder + "/seed" + std::to_string(written) + ".qzp", *model).ok());
   }
   auto odd = qz::test::puzzleOfPicture({"a.a", ".a.", "a.a"});
   odd->rowClueCount[1] = -1;
   odd->columnClueLength[0][0] = 9;
-  written += qz::writeParameterFile(folder + "/seed_odd.qzp", *odd);
+  written += int(qz::writeParameterFile(folder + "/seed_odd.qzp", *odd).ok());
   return written == int(pictures.size()) + 1 ? 0 : 1;
 }

@@ -22,7 +22,7 @@ void checkReader(const std::uint8_t* data, std::size_t size, Parse parse, Serial
   if (!parse(Bytes(data, data + size), model)) return;
   require(model.width >= 1 && model.width <= 127 && model.height >= 1 && model.height <= 127);
   const Bytes written = serialize(model);
-  require(parse(written, again));
+  require(bool(parse(written, again)));
   require(serialize(again) == written);
 }
 

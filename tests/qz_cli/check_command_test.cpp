@@ -1,6 +1,7 @@
 // qz-cli check: its outputs for one file and for several, the JSON lines and the exit statuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "cli_runner.h"
@@ -87,7 +88,7 @@ TEST(CheckCommand, SeveralFilesGiveOneLineEachInTheirOrder) {
   EXPECT_EQ(withRefused.status, 2);
   ASSERT_EQ(withRefused.outLines().size(), 3u);
   EXPECT_TRUE(withRefused.outLines()[1].ends_with("d.qzp: refused В строке 2 повреждены параметры!"));
-  EXPECT_TRUE(withRefused.outLines()[2].ends_with("missing.qzp: refused Can not load file"));
+  EXPECT_TRUE(withRefused.outLines()[2].ends_with("missing.qzp: refused Can not load file: Файл или папка не найдены"));
 
   const auto single = runCli({"check", refused});
   EXPECT_EQ(single.status, 2);
@@ -111,16 +112,28 @@ TEST(CheckCommand, JsonGivesOneObjectALine) {
       << result.outLines()[1];
 }
 
-TEST(CheckCommand, BadArgumentsShowTheUsage) {
+// Each bad argument is named, with its value, in the one line printed; nothing is checked.
+TEST(CheckCommand, ABadArgumentIsNamedWithItsValueInOneLine) {
   const std::string path = writePicture("a.qzp", {"a"});
-  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"check"},
-                                                    {"check", "--max-solutions", "1", path},
-                                                    {"check", "--timeout", "x", path},
-                                                    {"check", "--jobs", "0", path},
-                                                    {"check", "--frobnicate", path}}) {
-    const auto result = runCli(arguments);
-    EXPECT_EQ(result.status, 2);
-    EXPECT_NE(result.err.find("Usage: qz-cli check"), std::string::npos);
+  const struct {
+    std::vector<std::string> arguments;
+    std::string message;
+  } cases[] = {
+      {{"check"}, "qz-cli check: no FILE given. Usage: qz-cli check"},
+      {{"check", "--max-solutions", "1", path}, "qz-cli check: --max-solutions 1: a whole number of solutions"},
+      {{"check", "--max-solutions", "1000000", path}, "qz-cli check: --max-solutions 1000000: "},
+      {{"check", "--timeout", "abc", path}, "qz-cli check: --timeout abc: seconds, a number above 0"},
+      {{"check", "--timeout", "0", path}, "qz-cli check: --timeout 0: seconds"},
+      {{"check", path, "--timeout"}, "qz-cli check: --timeout needs a value: seconds"},
+      {{"check", "--jobs", "0", path}, "qz-cli check: --jobs 0: a whole number of files at a time"},
+      {{"check", "--frobnicate", path}, "qz-cli check: --frobnicate: unknown option (qz-cli check --help"},
+  };
+  for (const auto& c : cases) {
+    const auto result = runCli(c.arguments);
+    EXPECT_EQ(result.status, 2) << c.message;
+    EXPECT_TRUE(result.err.starts_with(c.message)) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    EXPECT_TRUE(result.out.empty()) << result.out;
   }
 }
 

@@ -187,8 +187,8 @@ TEST_F(Convert, DraftToXmlTakesTheTypedClues) {
   ASSERT_TRUE(writeDraftFile(path("in.drf"), written));
   ASSERT_EQ(convert({path("in.drf"), path("out.xml")}), 0) << errors;
   PuzzleModel read;
-  std::string error;
-  ASSERT_TRUE(parseWebpbnFile(contentOf(path("out.xml")), read, error)) << error;
+  const FileStatus parsed = parseWebpbnFile(contentOf(path("out.xml")), read);
+  ASSERT_TRUE(parsed) << parsed.reason();
   EXPECT_EQ(read.columnClueCount[1], 1);
   EXPECT_EQ(read.rowClueLength[0][0], 1);
 }

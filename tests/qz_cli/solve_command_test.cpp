@@ -108,7 +108,8 @@ TEST(SolveCommand, SeveralFilesGiveOneLineEachInOrder) {
       {{solved, solved}, {"solved [0-9]+ ms", "solved [0-9]+ ms"}, 0},
       {{solved, incomplete, solved}, {"solved [0-9]+ ms", "incomplete [0-9]+ ms", "solved [0-9]+ ms"}, 1},
       {{incomplete, missing, emptyLine, solved},
-       {"incomplete [0-9]+ ms", "refused Can not load file", "solved [0-9]+ ms", "solved [0-9]+ ms"},
+       {"incomplete [0-9]+ ms", "refused Can not load file: Файл или папка не найдены", "solved [0-9]+ ms",
+        "solved [0-9]+ ms"},
        2},
   };
   for (const Batch& batch : batches)
@@ -199,31 +200,32 @@ const Refusal kRefusals[] = {
      },
      "В строке 1 повреждены параметры!"},
     {"NoFile", [] { return std::vector<std::string>{"solve"}; }, "Usage: qz-cli solve FILE"},
+    // A bad option is named with its value in one line.
     {"NoJobs",
      [] {
        return std::vector<std::string>{"solve", "--jobs", "0", "a.qzp", "b.qzp"};
      },
-     "Usage: qz-cli solve FILE"},
+     "qz-cli solve: --jobs 0: a whole number of files at a time, 1 to 9999\n"},
     {"JobsNotANumber",
      [] {
        return std::vector<std::string>{"solve", "a.qzp", "--jobs", "x"};
      },
-     "Usage: qz-cli solve FILE"},
+     "qz-cli solve: --jobs x: a whole number"},
     {"UnknownEngine",
      [] {
        return std::vector<std::string>{"solve", "--engine", "fast", "a.qzp"};
      },
-     "Usage: qz-cli solve FILE"},
+     "qz-cli solve: --engine fast: the engines are 'lines' and 'steps'\n"},
     {"EngineWithoutName",
      [] {
        return std::vector<std::string>{"solve", "a.qzp", "--engine"};
      },
-     "Usage: qz-cli solve FILE"},
+     "qz-cli solve: --engine needs a value"},
     {"UnknownOption",
      [] {
        return std::vector<std::string>{"solve", "--fast", "a.qzp"};
      },
-     "Usage: qz-cli solve FILE"},
+     "qz-cli solve: --fast: unknown option"},
 };
 
 class SolveCommandRefuses : public testing::TestWithParam<Refusal> {};

@@ -24,7 +24,8 @@ namespace {
 constexpr const char* CheckHelp =
     "Usage: qz-cli check [--max-solutions N] [--timeout SECONDS] [--json] [--jobs N] FILE...\n"
     "\n"
-    "Decides whether the puzzle in each FILE (.qzp, .qzc or .qze) has one solution, several or none.\n"
+    "Decides whether the puzzle in each FILE has one solution, several or none: a .qzp parameter\n"
+    "file, a webpbn .xml, .non or .nin file, or a .qzc or .qze picture whose clues are derived first.\n"
     "For one file the first line is 'unique line N ms' (line reasoning alone finds the solution),\n"
     "'unique search N ms', 'multiple N ms', 'none N ms' or 'timeout N ms'; then the solution of a\n"
     "unique puzzle, one text line per row ('.' background, 'a' to 'p' the colours 2 to 17), or the\n"
@@ -63,32 +64,60 @@ std::optional<double> parseSeconds(const std::string& text) {
   return seconds;
 }
 
-std::optional<CheckRequest> parseArguments(const Arguments& arguments) {
+constexpr const char* MaxSolutionsNeed = "a whole number of solutions to count, 2 to 999999";
+constexpr const char* JobsNeed = "a whole number of files at a time, 1 to 999999";
+constexpr const char* TimeoutNeed = "seconds, a number above 0 (such as 10 or 0.5)";
+
+// The option's value, or the line that names what is wrong with it in `error`.
+template <typename Value, typename Parse>
+std::optional<Value> optionValue(const Arguments& arguments, std::size_t& i, const char* need, Parse parse,
+                                 std::string& error) {
+  const std::string& option = arguments[i];
+  if (i + 1 == arguments.size()) {
+    error = missingValue(option, need);
+    return std::nullopt;
+  }
+  const std::optional<Value> value = parse(arguments[++i]);
+  if (!value) error = badValue(option, arguments[i], need);
+  return value;
+}
+
+// The request, or the line that names what is wrong in `error`.
+std::optional<CheckRequest> parseArguments(const Arguments& arguments, std::string& error) {
   CheckRequest request;
+  auto countOf = [](int least) {
+    return [least](const std::string& text) {
+      const std::optional<int> count = parseCount(text, 6);
+      return count && *count >= least ? count : std::nullopt;
+    };
+  };
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    const bool hasValue = i + 1 < arguments.size();
     if (argument == "--json") {
       request.json = true;
     } else if (argument == "--max-solutions") {
-      const auto count = hasValue ? parseCount(arguments[++i], 6) : std::nullopt;
-      if (!count || *count < 2) return std::nullopt;
+      const auto count = optionValue<int>(arguments, i, MaxSolutionsNeed, countOf(2), error);
+      if (!count) return std::nullopt;
       request.options.maxSolutions = *count;
     } else if (argument == "--jobs") {
-      const auto count = hasValue ? parseCount(arguments[++i], 6) : std::nullopt;
-      if (!count || *count < 1) return std::nullopt;
+      const auto count = optionValue<int>(arguments, i, JobsNeed, countOf(1), error);
+      if (!count) return std::nullopt;
       request.jobs = *count;
     } else if (argument == "--timeout") {
-      const auto seconds = hasValue ? parseSeconds(arguments[++i]) : std::nullopt;
+      const auto seconds = optionValue<double>(arguments, i, TimeoutNeed, parseSeconds, error);
       if (!seconds) return std::nullopt;
       request.timeLimit = std::chrono::milliseconds(std::max<long long>(1, std::llround(*seconds * 1000)));
     } else if (argument.starts_with("--")) {
+      error = unknownOption("check", argument);
       return std::nullopt;
     } else {
       request.files.push_back(argument);
     }
   }
-  if (request.files.empty()) return std::nullopt;
+  if (request.files.empty()) {
+    error = "no FILE given. Usage: qz-cli check [--max-solutions N] [--timeout SECONDS] [--json] [--jobs N] FILE...";
+    return std::nullopt;
+  }
   if (request.jobs == 0) request.jobs = int(std::max(1u, std::thread::hardware_concurrency()));
   // Files checked side by side share the processors: each check races at most its share of SAT
   // searches, so that a few hard files still get a race each on a large machine.
@@ -242,11 +271,9 @@ int checkCommand(const Arguments& arguments) {
     std::fputs(CheckHelp, stdout);
     return 0;
   }
-  const std::optional<CheckRequest> request = parseArguments(arguments);
-  if (!request) {
-    std::fputs(CheckHelp, stderr);
-    return 2;
-  }
+  std::string error;
+  const std::optional<CheckRequest> request = parseArguments(arguments, error);
+  if (!request) return argumentError("check", error);
   const std::vector<FileReport> reports = checkFiles(*request);
   printReports(reports, request->json);
   return reports.size() == 1 ? singleFileStatus(reports[0]) : severalFilesStatus(reports);

@@ -17,6 +17,21 @@ inline std::optional<int> parseCount(const std::string& text, std::size_t digits
   return std::stoi(text);
 }
 
+// The line naming a bad option and its value: "--jobs 0: needs ...".
+inline std::string badValue(const std::string& option, const std::string& value, const std::string& need) {
+  return option + " " + value + ": " + need;
+}
+// An option given last, with its value missing.
+inline std::string missingValue(const std::string& option, const std::string& need) {
+  return option + " needs a value: " + need;
+}
+inline std::string unknownOption(const char* command, const std::string& option) {
+  return option + ": unknown option (qz-cli " + command + " --help lists them)";
+}
+
+// Prints "qz-cli COMMAND: TEXT" on standard error and gives the exit status of wrong arguments, 2.
+int argumentError(const char* command, const std::string& text);
+
 // qz-cli solve FILE...: 0 every puzzle solved completely, 2 any file unreadable or refused, else 1.
 int solveCommand(const Arguments& arguments);
 // qz-cli check FILE...: for one file 0 unique, 1 multiple, 3 none, 4 timeout, 2 unreadable or

@@ -25,6 +25,23 @@ struct ConvertRequest {
 
 constexpr const char* Usage = "usage: qz-cli convert IN OUT [--background N] [--solution]";
 
+constexpr const char* ConvertHelp =
+    "Usage: qz-cli convert IN OUT [--background N] [--solution]\n"
+    "\n"
+    "Reads the puzzle in IN and writes it to OUT, each in the format its extension names:\n"
+    "  reads   .qzc .qze .qzp .drf, a 24-bit .bmp, and webpbn .xml, .non and .nin\n"
+    "  writes  .qzc .qze .qzp .drf, webpbn .xml, black-and-white .non, and .svg to print\n"
+    "A picture (.qzc, .qze, .bmp, or a .xml or .non holding only one) brings its clues derived from\n"
+    "it; a .qzc or .qze is written only of a picture fully known. A colour picture written as .qze\n"
+    "turns black, and a message says so.\n"
+    "\n"
+    "  --background N  for a .bmp: the colour group that is the background (0 the first colour met;\n"
+    "                  default the group with the most pixels)\n"
+    "  --solution      for a .svg: print the solved picture (the file's own when it solves the clues,\n"
+    "                  else the one solution the complete check proves within 10 seconds)\n"
+    "\n"
+    "Exit status: 0 written, 2 with a message on standard error and OUT untouched.\n";
+
 int fail(const std::string& message) {
   std::fprintf(stderr, "qz-cli convert: %s\n", message.c_str());
   return 2;
@@ -88,10 +105,9 @@ bool readInput(const ConvertRequest& request, PuzzleFormat format, PuzzleModel& 
   if (format == PuzzleFormat::Bitmap)
     return importPuzzleFromBitmap(request.in, model, backgroundChooser(request.background, error),
                                   [&error](const std::string& text) { error = text; });
-  std::string reason;
-  if (readPuzzleFile(request.in, format, model, reason)) return true;
-  error = "Can not load file: " + request.in + (reason.empty() ? "" : ": " + reason);
-  return false;
+  const FileStatus read = readPuzzleFile(request.in, format, model);
+  if (!read) error = "Can not load file: " + request.in + ": " + read.reason();
+  return bool(read);
 }
 
 // A draft holds the typed ClueArea cells, the other formats the clue lists: crossing between them
@@ -142,25 +158,25 @@ bool pictureIsKnownWhereNeeded(const ConvertRequest& request, PuzzleFormat forma
 }
 
 bool writeOutput(const ConvertRequest& request, PuzzleFormat format, const PuzzleModel& model, std::string& error) {
+  FileStatus written;
   if (request.solution) {
     const std::unique_ptr<Grid<ColorIndex>> picture = solvedPicture(model, error);
     if (!picture) return false;
-    if (writePuzzleSvg(request.out, model, picture.get())) return true;
+    written = writePuzzleSvg(request.out, model, picture.get());
   } else {
-    std::string reason;
-    if (writePuzzleFile(request.out, format, model, reason)) return true;
-    if (!reason.empty()) {
-      error = reason;
-      return false;
-    }
+    written = writePuzzleFile(request.out, format, model);
   }
-  error = "Can not save file: " + request.out;
-  return false;
+  if (!written) error = "Can not save file: " + request.out + ": " + written.reason();
+  return bool(written);
 }
 
 }  // namespace
 
 int convertCommand(const Arguments& arguments) {
+  if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+    std::fputs(ConvertHelp, stdout);
+    return 0;
+  }
   std::string error;
   const std::optional<ConvertRequest> request = parseArguments(arguments, error);
   if (!request) return fail(error);

@@ -1,14 +1,22 @@
 // Puzzle loading and cell characters of qz-cli.
 #include "tools/qz_cli/puzzle_loading.h"
 
+#include <cstdio>
+
 #include "formats/puzzle_files.h"
+#include "tools/qz_cli/commands.h"
 
 namespace qz::cli {
+
+int argumentError(const char* command, const std::string& text) {
+  std::fprintf(stderr, "qz-cli %s: %s\n", command, text.c_str());
+  return 2;
+}
 
 std::optional<std::string> loadPuzzle(const std::string& path, PuzzleModel& model) {
   const std::optional<PuzzleFormat> format = formatOfPath(path);
   if (!format || *format == PuzzleFormat::Draft || *format == PuzzleFormat::Bitmap) return "Unknown file extension";
-  if (!readPuzzleFile(path, *format, model)) return "Can not load file";
+  if (FileStatus read = readPuzzleFile(path, *format, model); !read) return "Can not load file: " + read.reason();
   return std::nullopt;
 }
 

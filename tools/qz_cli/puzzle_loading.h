@@ -10,7 +10,7 @@ namespace qz::cli {
 
 // Loads a puzzle file into the model by its extension, as Open does: the clues come from a
 // parameter file, or are derived from the picture of a colour or compact file. Returns the error
-// text on failure.
+// text, with the reader's reason, on failure.
 std::optional<std::string> loadPuzzle(const std::string& path, PuzzleModel& model);
 
 // '.' background, 'a' to 'p' the colours 2 to 17, '?' anything else (an undecided cell).

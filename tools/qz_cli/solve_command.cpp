@@ -24,8 +24,9 @@ namespace {
 constexpr const char* SolveHelp =
     "Usage: qz-cli solve FILE... [--engine lines|steps] [--jobs N]\n"
     "\n"
-    "Solves the puzzle in FILE (a .qzp parameter file, or a .qzc or .qze picture whose clues are\n"
-    "derived first) by line reasoning, as Solve > Start does, and prints 'solved' or 'incomplete'\n"
+    "Solves the puzzle in FILE by line reasoning, as Solve > Start does: a .qzp parameter file, a\n"
+    "webpbn .xml, .non or .nin file, or a .qzc or .qze picture whose clues are derived first (the\n"
+    "same for a .xml or .non file holding only a picture). Prints 'solved' or 'incomplete'\n"
     "with the time in milliseconds, then the picture, one text line per row: '?' undecided,\n"
     "'.' background, 'a' to 'p' the colours 2 to 17.\n"
     "\n"
@@ -45,27 +46,48 @@ struct SolveRequest {
   std::vector<std::string> files;
 };
 
-std::optional<SolveRequest> parseArguments(const Arguments& arguments) {
+constexpr const char* EngineNeed = "the engines are 'lines' and 'steps'";
+constexpr const char* JobsNeed = "a whole number of files at a time, 1 to 9999";
+
+// The request, or the line that names what is wrong in `error`.
+std::optional<SolveRequest> parseArguments(const Arguments& arguments, std::string& error) {
   SolveRequest request;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     const bool hasValue = i + 1 < arguments.size();
     if (argument == "--engine") {
-      if (!hasValue) return std::nullopt;
+      if (!hasValue) {
+        error = missingValue(argument, EngineNeed);
+        return std::nullopt;
+      }
       const std::string& name = arguments[++i];
-      if (name != "lines" && name != "steps") return std::nullopt;
+      if (name != "lines" && name != "steps") {
+        error = badValue(argument, name, EngineNeed);
+        return std::nullopt;
+      }
       request.engine = name == "steps" ? SolveEngine::Steps : SolveEngine::CompleteLines;
     } else if (argument == "--jobs") {
-      const std::optional<int> jobs = hasValue ? parseCount(arguments[++i], 4) : std::nullopt;
-      if (!jobs || *jobs < 1) return std::nullopt;
+      if (!hasValue) {
+        error = missingValue(argument, JobsNeed);
+        return std::nullopt;
+      }
+      const std::optional<int> jobs = parseCount(arguments[++i], 4);
+      if (!jobs || *jobs < 1) {
+        error = badValue(argument, arguments[i], JobsNeed);
+        return std::nullopt;
+      }
       request.jobs = *jobs;
     } else if (argument.starts_with("--")) {
+      error = unknownOption("solve", argument);
       return std::nullopt;
     } else {
       request.files.push_back(argument);
     }
   }
-  if (request.files.empty()) return std::nullopt;
+  if (request.files.empty()) {
+    error = "no FILE given. Usage: qz-cli solve FILE... [--engine lines|steps] [--jobs N]";
+    return std::nullopt;
+  }
   return request;
 }
 
@@ -182,11 +204,9 @@ int solveCommand(const Arguments& arguments) {
     std::fputs(SolveHelp, stdout);
     return 0;
   }
-  const std::optional<SolveRequest> request = parseArguments(arguments);
-  if (!request) {
-    std::fputs(SolveHelp, stderr);
-    return 2;
-  }
+  std::string error;
+  const std::optional<SolveRequest> request = parseArguments(arguments, error);
+  if (!request) return argumentError("solve", error);
   if (request->files.size() == 1) return solveOne(request->files[0], request->engine);
   return solveMany(*request);
 }
