@@ -1,0 +1,83 @@
+// The player's own cells in the play mode: unknown, a colour, or marked as background.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "model/puzzle_model.h"
+
+namespace qz {
+
+struct CellPosition {
+  int x = 0;  // column, 0 = leftmost
+  int y = 0;  // row, 0 = top
+  bool operator==(const CellPosition&) const = default;
+};
+
+// A cell with a value: a cell a hint sets, or a wrong cell with the value the solution has there.
+struct PlacedCell {
+  int x = 0;
+  int y = 0;
+  ColorIndex value = UnknownColor;
+  bool operator==(const PlacedCell&) const = default;
+};
+
+// One cell's change, enough to undo it and to do it again.
+struct CellChange {
+  int x = 0;
+  int y = 0;
+  ColorIndex before = UnknownColor;
+  ColorIndex after = UnknownColor;
+  bool operator==(const CellChange&) const = default;
+};
+
+// What the player has decided, one ColorIndex a cell: UnknownColor (not decided yet), BackgroundColor
+// (marked as background) or a drawing colour 2..17 (filled). Only the cells in use are held, by columns,
+// so a copy costs at most 127 x 127 bytes: cheap enough for an undo step, though a step of CellChanges
+// costs less still.
+class PlayerBoard {
+ public:
+  PlayerBoard() = default;
+  // Every cell unknown. REQUIRES: 0 <= width, height <= LargestPictureSide.
+  PlayerBoard(int width, int height);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool contains(int x, int y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
+  // REQUIRES: contains(x, y).
+  ColorIndex at(int x, int y) const { return cells_[index(x, y)]; }
+  // Sets the cell; returns whether it changed. REQUIRES: contains(x, y) and value <= LastDrawingColor.
+  bool set(int x, int y, ColorIndex value);
+  // Every cell unknown again.
+  void clear();
+  // The cells by columns: cells()[x * height() + y].
+  const std::vector<ColorIndex>& cells() const { return cells_; }
+
+  bool operator==(const PlayerBoard&) const = default;
+
+ private:
+  int index(int x, int y) const { return x * height_ + y; }
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<ColorIndex> cells_;
+};
+
+// The state a click gives a cell holding `cell` when the player applies `chosen` (a colour or
+// BackgroundColor): `chosen`, or unknown again when the cell already holds it.
+constexpr ColorIndex cellAfterClick(ColorIndex cell, ColorIndex chosen) {
+  return cell == chosen ? UnknownColor : chosen;
+}
+
+// Sets each of the cells that does not hold `value` yet and returns what changed, in the order given, for
+// an undo step (a drag's cells, or a hint's). Cells outside the board are left out.
+std::vector<CellChange> setCells(PlayerBoard& board, std::span<const CellPosition> cells, ColorIndex value);
+// The same for cells with values of their own (a hint's cells).
+std::vector<CellChange> setCells(PlayerBoard& board, std::span<const PlacedCell> cells);
+// Puts back the `before` of each change, last change first.
+void undoChanges(PlayerBoard& board, std::span<const CellChange> changes);
+// Puts back the `after` of each change, first change first.
+void redoChanges(PlayerBoard& board, std::span<const CellChange> changes);
+
+}  // namespace qz

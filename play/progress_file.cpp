@@ -1,0 +1,157 @@
+// Progress files written and read, every byte of them checked.
+#include "play/progress_file.h"
+
+#include <cassert>
+#include <cstdio>
+
+namespace qz {
+
+namespace {
+
+constexpr std::uint8_t Signature[] = {'Q', 'z', 'P', 'l', 'a', 'y'};
+constexpr std::uint8_t Version = 1;
+
+// FNV-1a: enough to tell damage and a stranger's clues from ours, not meant to resist an adversary.
+std::uint64_t fnv1a64(const std::uint8_t* bytes, std::size_t size) {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001b3ULL;
+  return hash;
+}
+
+std::uint32_t checksumOf(const std::uint8_t* bytes, std::size_t size) {
+  std::uint32_t hash = 0x811c9dc5U;
+  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x01000193U;
+  return hash;
+}
+
+void appendLittleEndian(Bytes& out, std::uint64_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(std::uint8_t(value >> (8 * i)));
+}
+
+void appendLine(Bytes& out, const CheckLine& line) {
+  out.push_back(std::uint8_t(line.count()));
+  for (int i = 0; i < line.count(); ++i) {
+    out.push_back(std::uint8_t(line.length[i]));
+    out.push_back(line.color[i]);
+  }
+}
+
+// Reads what the file says in the order it says it; any byte out of place makes `failed` true, and
+// nothing is read past the end.
+class ProgressReader {
+ public:
+  explicit ProgressReader(const Bytes& bytes) : bytes_(bytes) {}
+
+  bool failed() const { return failed_; }
+  std::size_t position() const { return position_; }
+  bool atEnd() const { return position_ == bytes_.size(); }
+
+  std::uint8_t byte() {
+    if (position_ >= bytes_.size()) {
+      failed_ = true;
+      return 0;
+    }
+    return bytes_[position_++];
+  }
+  std::uint64_t littleEndian(int count) {
+    std::uint64_t value = 0;
+    for (int i = 0; i < count; ++i) value |= std::uint64_t(byte()) << (8 * i);
+    return value;
+  }
+  void require(bool condition) { failed_ = failed_ || !condition; }
+
+ private:
+  const Bytes& bytes_;
+  std::size_t position_ = 0;
+  bool failed_ = false;
+};
+
+// A line's blocks as the file holds them; the colours they name join `colours`.
+void readLine(ProgressReader& in, int length, CellMask& colours) {
+  const int count = in.byte();
+  in.require(count <= length);
+  for (int i = 0; i < count && !in.failed(); ++i) {
+    const int blockLength = in.byte();
+    const int colour = in.byte();
+    in.require(blockLength >= 1 && blockLength <= length);
+    in.require(colour >= FirstDrawingColor && colour <= LastDrawingColor);
+    if (!in.failed()) colours |= maskOf(ColorIndex(colour));
+  }
+}
+
+}  // namespace
+
+Bytes clueDescription(const CheckPuzzle& puzzle) {
+  Bytes out;
+  out.push_back(std::uint8_t(puzzle.width));
+  out.push_back(std::uint8_t(puzzle.height));
+  for (const CheckLine& column : puzzle.columns) appendLine(out, column);
+  for (const CheckLine& row : puzzle.rows) appendLine(out, row);
+  return out;
+}
+
+std::string puzzleDigest(const CheckPuzzle& puzzle) {
+  const Bytes description = clueDescription(puzzle);
+  char digits[17];
+  std::snprintf(digits, sizeof digits, "%016llx",
+                static_cast<unsigned long long>(fnv1a64(description.data(), description.size())));
+  return digits;
+}
+
+Bytes serializeProgress(const CheckPuzzle& puzzle, const PlayProgress& progress) {
+  assert(progress.board.width() == puzzle.width && progress.board.height() == puzzle.height);
+  assert(progress.elapsedMs >= 0 && progress.elapsedMs <= LongestPlayMs && progress.hintsTaken >= 0);
+  Bytes out(std::begin(Signature), std::end(Signature));
+  out.push_back(Version);
+  const Bytes description = clueDescription(puzzle);
+  out.insert(out.end(), description.begin(), description.end());
+  out.insert(out.end(), progress.board.cells().begin(), progress.board.cells().end());
+  appendLittleEndian(out, std::uint64_t(progress.elapsedMs), 8);
+  appendLittleEndian(out, std::uint32_t(progress.hintsTaken), 4);
+  appendLittleEndian(out, checksumOf(out.data(), out.size()), 4);
+  return out;
+}
+
+std::optional<StoredProgress> parseProgress(const Bytes& bytes) {
+  ProgressReader in(bytes);
+  for (std::uint8_t expected : Signature) in.require(in.byte() == expected);
+  in.require(in.byte() == Version);
+  const std::size_t cluesStart = in.position();
+  const int width = in.byte();
+  const int height = in.byte();
+  in.require(isPictureSide(width) && isPictureSide(height));
+  if (in.failed()) return std::nullopt;
+  CellMask colours = maskOf(UnknownColor) | maskOf(BackgroundColor);
+  for (int x = 0; x < width && !in.failed(); ++x) readLine(in, height, colours);
+  for (int y = 0; y < height && !in.failed(); ++y) readLine(in, width, colours);
+  if (in.failed()) return std::nullopt;
+
+  StoredProgress stored;
+  stored.clues.assign(bytes.begin() + std::ptrdiff_t(cluesStart), bytes.begin() + std::ptrdiff_t(in.position()));
+  PlayProgress& progress = stored.progress;
+  progress.board = PlayerBoard(width, height);
+  for (int x = 0; x < width && !in.failed(); ++x)
+    for (int y = 0; y < height && !in.failed(); ++y) {
+      const std::uint8_t cell = in.byte();
+      in.require(cell < ColorSlots && (colours & maskOf(cell)) != 0);
+      if (!in.failed()) progress.board.set(x, y, cell);
+    }
+  const std::uint64_t elapsed = in.littleEndian(8);
+  const std::uint64_t hints = in.littleEndian(4);
+  in.require(elapsed <= std::uint64_t(LongestPlayMs) && hints <= 0x7FFFFFFFU);
+  const std::size_t checked = in.position();
+  const std::uint64_t checksum = in.littleEndian(4);
+  in.require(!in.failed() && checksum == checksumOf(bytes.data(), checked) && in.atEnd());
+  if (in.failed()) return std::nullopt;
+  progress.elapsedMs = std::int64_t(elapsed);
+  progress.hintsTaken = int(hints);
+  return stored;
+}
+
+std::optional<PlayProgress> parseProgressOf(const CheckPuzzle& puzzle, const Bytes& bytes) {
+  std::optional<StoredProgress> stored = parseProgress(bytes);
+  if (!stored || stored->clues != clueDescription(puzzle)) return std::nullopt;
+  return std::move(stored->progress);
+}
+
+}  // namespace qz

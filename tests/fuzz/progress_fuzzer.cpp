@@ -1,0 +1,46 @@
+// Fuzzes the progress file reader: no crash, no out-of-bounds access, and an accepted file is exactly what
+// writing its progress for its clues gives.
+#include <cstdint>
+#include <cstdlib>
+
+#include "play/progress_file.h"
+
+namespace {
+
+void require(bool condition) {
+  if (!condition) std::abort();
+}
+
+// The puzzle a clue description names: sizes, then each column's and row's (length, colour) blocks.
+qz::CheckPuzzle puzzleOf(const qz::Bytes& clues) {
+  qz::CheckPuzzle puzzle;
+  std::size_t at = 0;
+  puzzle.width = clues.at(at++);
+  puzzle.height = clues.at(at++);
+  for (int line = 0; line < puzzle.width + puzzle.height; ++line) {
+    qz::CheckLine blocks;
+    const int count = clues.at(at++);
+    for (int i = 0; i < count; ++i) {
+      blocks.length.push_back(std::int8_t(clues.at(at++)));
+      blocks.color.push_back(clues.at(at++));
+    }
+    (line < puzzle.width ? puzzle.columns : puzzle.rows).push_back(blocks);
+  }
+  require(at == clues.size());
+  return puzzle;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const qz::Bytes bytes(data, data + size);
+  const std::optional<qz::StoredProgress> stored = qz::parseProgress(bytes);
+  if (!stored) return 0;
+  const qz::PlayerBoard& board = stored->progress.board;
+  require(board.width() >= 1 && board.width() <= 127 && board.height() >= 1 && board.height() <= 127);
+  const qz::CheckPuzzle puzzle = puzzleOf(stored->clues);
+  require(qz::clueDescription(puzzle) == stored->clues);
+  require(qz::serializeProgress(puzzle, stored->progress) == bytes);
+  require(qz::parseProgressOf(puzzle, bytes) == stored->progress);
+  return 0;
+}

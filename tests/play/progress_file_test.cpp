@@ -1,0 +1,190 @@
+// Progress files: written and read back, refused when damaged or foreign, and kept in the store's folder.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "play/progress_store.h"
+#include "play_fixture.h"
+
+namespace qz {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> Picture = {"ab..a", ".bbaa", "a...b"};
+
+PlayProgress halfDone(const CheckPuzzle& puzzle) {
+  PlayProgress progress;
+  progress.board = test::boardOf({"ab?.?", "?b?a.", "a??.b"});
+  EXPECT_EQ(progress.board.width(), puzzle.width);
+  progress.elapsedMs = 205123;
+  progress.hintsTaken = 3;
+  return progress;
+}
+
+TEST(ProgressFile, RoundTripKeepsEverything) {
+  const test::PlayPuzzle puzzle(Picture);
+  const PlayProgress progress = halfDone(puzzle.clues);
+  const Bytes bytes = serializeProgress(puzzle.clues, progress);
+  const std::optional<PlayProgress> read = parseProgressOf(puzzle.clues, bytes);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, progress);
+  EXPECT_EQ(parseProgress(bytes)->clues, clueDescription(puzzle.clues));
+}
+
+// The same clues from another picture (a second solution) name the same puzzle; other clues do not.
+TEST(ProgressFile, DigestNamesTheCluesNotThePicture) {
+  const test::PlayPuzzle stored(std::vector<std::string>{"a..a", ".a.a", "..bb"});
+  const test::PlayPuzzle swapped(std::vector<std::string>{".a.a", "a..a", "..bb"});
+  const test::PlayPuzzle recoloured(std::vector<std::string>{"a..a", ".a.a", "..aa"});
+  EXPECT_EQ(puzzleDigest(stored.clues), puzzleDigest(swapped.clues));
+  EXPECT_NE(puzzleDigest(stored.clues), puzzleDigest(recoloured.clues));
+  EXPECT_EQ(puzzleDigest(stored.clues).size(), 16u);
+  const Bytes bytes = serializeProgress(stored.clues, PlayProgress{stored.emptyBoard(), 1000, 0});
+  EXPECT_TRUE(parseProgressOf(swapped.clues, bytes));
+  EXPECT_FALSE(parseProgressOf(recoloured.clues, bytes));
+}
+
+// Offsets in the file of the test puzzle: signature 6, version 1, sizes 2, then the clue lines.
+constexpr std::size_t VersionByte = 6;
+constexpr std::size_t WidthByte = 7;
+constexpr std::size_t FirstCountByte = 9;
+
+struct Corruption {
+  const char* name;
+  std::function<void(Bytes&)> damage;
+  bool fixChecksum;  // rewrite the checksum afterwards, so that the damage itself must be caught
+};
+
+void rewriteChecksum(Bytes& bytes) {
+  std::uint32_t hash = 0x811c9dc5U;
+  for (std::size_t i = 0; i + 4 < bytes.size(); ++i) hash = (hash ^ bytes[i]) * 0x01000193U;
+  for (int i = 0; i < 4; ++i) bytes[bytes.size() - 4 + std::size_t(i)] = std::uint8_t(hash >> (8 * i));
+}
+
+// Where the cells start: after the clue description.
+std::size_t cellsStart(const CheckPuzzle& puzzle) { return 7 + clueDescription(puzzle).size(); }
+
+class ProgressCorruption : public testing::TestWithParam<Corruption> {};
+
+TEST_P(ProgressCorruption, IsRefused) {
+  const test::PlayPuzzle puzzle(Picture);
+  Bytes bytes = serializeProgress(puzzle.clues, halfDone(puzzle.clues));
+  ASSERT_TRUE(parseProgressOf(puzzle.clues, bytes));
+  GetParam().damage(bytes);
+  if (GetParam().fixChecksum) rewriteChecksum(bytes);
+  EXPECT_FALSE(parseProgress(bytes));
+}
+
+const std::size_t Cells = cellsStart(CheckPuzzle::fromModel(*test::puzzleOfPicture(Picture)));
+const std::size_t Elapsed = Cells + 15;
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, ProgressCorruption,
+    testing::Values(Corruption{"OtherSignature", [](Bytes& b) { b[0] = 'q'; }, true},
+                    Corruption{"LaterVersion", [](Bytes& b) { b[VersionByte] = 2; }, true},
+                    Corruption{"WidthZero", [](Bytes& b) { b[WidthByte] = 0; }, true},
+                    Corruption{"WidthAbove127", [](Bytes& b) { b[WidthByte] = 128; }, true},
+                    Corruption{"MoreBlocksThanCells", [](Bytes& b) { b[FirstCountByte] = 4; }, true},
+                    Corruption{"BlockOfLengthZero", [](Bytes& b) { b[FirstCountByte + 1] = 0; }, true},
+                    Corruption{"BlockLongerThanTheLine", [](Bytes& b) { b[FirstCountByte + 1] = 4; }, true},
+                    Corruption{"BlockOfBackground", [](Bytes& b) { b[FirstCountByte + 2] = BackgroundColor; }, true},
+                    Corruption{"BlockColourAbove17", [](Bytes& b) { b[FirstCountByte + 2] = 18; }, true},
+                    Corruption{"CellAbove17", [](Bytes& b) { b[Cells] = 18; }, true},
+                    Corruption{"CellOfAColourNoClueNames", [](Bytes& b) { b[Cells] = 4; }, true},
+                    Corruption{"TimeBeyondAThousandYears", [](Bytes& b) { b[Elapsed + 7] = 0x7F; }, true},
+                    Corruption{"HintCountNegative", [](Bytes& b) { b[Elapsed + 11] = 0x80; }, true},
+                    Corruption{"ByteTooMany", [](Bytes& b) { b.insert(b.end() - 4, 0); }, true},
+                    Corruption{"FlippedCellBit", [](Bytes& b) { b[Cells + 1] ^= 1; }, false},
+                    Corruption{"FlippedTimeBit", [](Bytes& b) { b[Elapsed] ^= 0x10; }, false},
+                    Corruption{"FlippedChecksumBit", [](Bytes& b) { b.back() ^= 1; }, false},
+                    Corruption{"Empty", [](Bytes& b) { b.clear(); }, false}),
+    [](const testing::TestParamInfo<Corruption>& info) { return std::string(info.param.name); });
+
+TEST(ProgressFile, EveryPrefixIsRefused) {
+  const test::PlayPuzzle puzzle(Picture);
+  const Bytes bytes = serializeProgress(puzzle.clues, halfDone(puzzle.clues));
+  for (std::size_t size = 0; size < bytes.size(); ++size)
+    EXPECT_FALSE(parseProgress(Bytes(bytes.begin(), bytes.begin() + std::ptrdiff_t(size)))) << size << " bytes";
+}
+
+struct DirectoryCase {
+  const char* name;
+  const char* xdgDataHome;
+  const char* home;
+  std::optional<std::string> expected;
+};
+
+class ProgressDirectory : public testing::TestWithParam<DirectoryCase> {};
+
+TEST_P(ProgressDirectory, FollowsTheDataHome) {
+  EXPECT_EQ(ProgressStore::directoryFor(GetParam().xdgDataHome, GetParam().home), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environment, ProgressDirectory,
+    testing::Values(DirectoryCase{"DataHomeSet", "/data/me", "/home/me", "/data/me/qz/progress"},
+                    DirectoryCase{"DataHomeWithSlash", "/data/me/", "/home/me", "/data/me/qz/progress"},
+                    DirectoryCase{"DataHomeUnset", nullptr, "/home/me", "/home/me/.local/share/qz/progress"},
+                    DirectoryCase{"DataHomeEmpty", "", "/home/me", "/home/me/.local/share/qz/progress"},
+                    DirectoryCase{"DataHomeRelative", "data", "/home/me", "/home/me/.local/share/qz/progress"},
+                    DirectoryCase{"NeitherSet", nullptr, nullptr, std::nullopt}),
+    [](const testing::TestParamInfo<DirectoryCase>& info) { return std::string(info.param.name); });
+
+class ProgressStoreTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("qz-progress-" + std::to_string(getpid()));
+    fs::remove_all(root_);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+  ProgressStore store() const { return ProgressStore((root_ / "qz" / "progress").string()); }
+
+  fs::path root_;
+};
+
+TEST_F(ProgressStoreTest, SaveLoadAndDrop) {
+  const test::PlayPuzzle puzzle(Picture);
+  const ProgressStore progress = store();
+  EXPECT_FALSE(progress.load(puzzle.clues));
+  ASSERT_TRUE(progress.save(puzzle.clues, halfDone(puzzle.clues)).ok());
+  EXPECT_EQ(progress.pathOf(puzzle.clues), progress.directory() + "/" + puzzleDigest(puzzle.clues) + ".qzplay");
+  EXPECT_TRUE(fs::is_regular_file(progress.pathOf(puzzle.clues)));
+  EXPECT_EQ(progress.load(puzzle.clues), halfDone(puzzle.clues));
+
+  PlayProgress later = halfDone(puzzle.clues);
+  later.board.set(4, 0, 2);
+  later.elapsedMs += 1000;
+  ASSERT_TRUE(progress.save(puzzle.clues, later).ok());
+  EXPECT_EQ(progress.load(puzzle.clues), later);
+
+  EXPECT_TRUE(progress.drop(puzzle.clues));
+  EXPECT_FALSE(fs::exists(progress.pathOf(puzzle.clues)));
+  EXPECT_FALSE(progress.load(puzzle.clues));
+  EXPECT_TRUE(progress.drop(puzzle.clues));
+}
+
+TEST_F(ProgressStoreTest, DamagedFileIsIgnoredAndReplaced) {
+  const test::PlayPuzzle puzzle(Picture);
+  const ProgressStore progress = store();
+  ASSERT_TRUE(progress.save(puzzle.clues, halfDone(puzzle.clues)).ok());
+  std::ofstream(progress.pathOf(puzzle.clues), std::ios::binary | std::ios::trunc) << "not a progress file";
+  EXPECT_FALSE(progress.load(puzzle.clues));
+  ASSERT_TRUE(progress.save(puzzle.clues, halfDone(puzzle.clues)).ok());
+  EXPECT_EQ(progress.load(puzzle.clues), halfDone(puzzle.clues));
+}
+
+TEST_F(ProgressStoreTest, AFolderInThePlaceOfTheFileIsNoProgress) {
+  const test::PlayPuzzle puzzle(Picture);
+  const ProgressStore progress = store();
+  fs::create_directories(progress.pathOf(puzzle.clues));
+  EXPECT_FALSE(progress.load(puzzle.clues));
+  EXPECT_FALSE(progress.save(puzzle.clues, halfDone(puzzle.clues)).ok());
+}
+
+}  // namespace
+}  // namespace qz
