@@ -4,11 +4,16 @@
 # the build tree holding one link, room -> the room's folder, so that `#include "room/x.h"` resolves
 # for the target and for whatever links it, and a header of a room not linked is not found. The room
 # also joins the include rule (tests/room_includes), which reads the table qz_write_room_table writes.
+# A room inside another room's folder (platform/testing) gets no root of its own: its headers are
+# reached through the outer room's, which the inner room links, and the include rule keeps every
+# room that does not link the inner one out of them.
 function(qz_room room target)
-  set(root ${CMAKE_BINARY_DIR}/room_includes/${room})
-  file(MAKE_DIRECTORY ${root})
-  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${room} ${root}/${room} SYMBOLIC)
-  target_include_directories(${target} PUBLIC ${root})
+  if(NOT room MATCHES "/")
+    set(root ${CMAKE_BINARY_DIR}/room_includes/${room})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${room} ${root}/${room} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${root})
+  endif()
   set_property(GLOBAL APPEND PROPERTY QZ_ROOMS ${room})
   set_property(GLOBAL PROPERTY QZ_ROOM_OF_${target} ${room})
   set_property(GLOBAL PROPERTY QZ_TARGET_OF_${room} ${target})
@@ -42,8 +47,9 @@ function(qz_linked_rooms target out)
 endfunction()
 
 # qz_write_room_table(file): writes, once every target is defined, the names of all rooms (every
-# top-level folder with a CMakeLists.txt but tests/), the rooms with a target of their own, and the
-# rooms each of those links. Written at configure time, so the table is always the build's own.
+# top-level folder with a CMakeLists.txt but tests/, and the rooms inside them), the rooms with a
+# target of their own, and the rooms each of those links. Written at configure time, so the table is
+# always the build's own.
 function(qz_write_room_table file)
   file(GLOB folders RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/*/CMakeLists.txt)
   set(names)
@@ -54,6 +60,11 @@ function(qz_write_room_table file)
     endif()
   endforeach()
   get_property(ruled GLOBAL PROPERTY QZ_ROOMS)
+  foreach(room IN LISTS ruled)
+    if(room MATCHES "/")
+      list(APPEND names ${room})
+    endif()
+  endforeach()
   list(JOIN names " " names)
   list(JOIN ruled " " ruled_text)
   set(table "# Written by CMake at configure time from the rooms' targets; read by the include rule.\n")

@@ -17,13 +17,14 @@ namespace qz::platform {
 namespace {
 
 Application* currentApplication = nullptr;
-std::optional<Size> screenSizeOverride;
 
 // Made once; the program's Application deletes it on its way out, while Qt's own statics still
 // exist. The tests' one stays until the process ends.
 QApplication* qtApplication = nullptr;
 
-void setUpQt(int& argc, char** argv) {
+}  // namespace
+
+void startWindowSystem(int& argc, char** argv) {
   if (QApplication::instance()) return;
   qtApplication = new QApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
@@ -32,10 +33,13 @@ void setUpQt(int& argc, char** argv) {
   QApplication::setFont(Font("MS Sans Serif", 80).data().font);
 }
 
-}  // namespace
+std::optional<Size>& screenSizeOverride() {
+  static std::optional<Size> size;
+  return size;
+}
 
 Application::Application(int& argc, char** argv) {
-  setUpQt(argc, argv);
+  startWindowSystem(argc, argv);
   currentApplication = this;
 }
 
@@ -58,28 +62,11 @@ void quitIfMainWindow(Window* window) {
 
 void quitMessageLoop() { QCoreApplication::quit(); }
 
-void ensureApplication() {
-  static int argc = 1;
-  static char name[] = "qz-tests";
-  static char* argv[] = {name, nullptr};
-  setUpQt(argc, argv);
-}
-
 Size screenSize() {
-  if (screenSizeOverride) return *screenSizeOverride;
+  if (const std::optional<Size>& size = screenSizeOverride()) return *size;
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return {1024, 768};
   return {screen->size().width(), screen->size().height()};
-}
-
-void overrideScreenSize(std::optional<Size> size) { screenSizeOverride = size; }
-
-void processPostedMessages() {
-  // A handler may post again; three rounds settle what the program posts in a chain.
-  for (int round = 0; round < 3; ++round) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-  }
 }
 
 }  // namespace qz::platform

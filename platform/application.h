@@ -1,8 +1,6 @@
 // The application instance: owns the window system's connection and runs the message loop.
 #pragma once
 
-#include <optional>
-
 #include "platform/geometry.h"
 
 namespace qz::platform {
@@ -31,17 +29,8 @@ class Application {
   Window* mainWindow_ = nullptr;
 };
 
-// Tests: makes the window system's connection if there is none yet, with the same settings as
-// Application (fonts, style); offscreen under QT_QPA_PLATFORM=offscreen.
-void ensureApplication();
-
-// The primary screen's size in pixels, or the size a test set.
+// The primary screen's size in pixels, or the size a test set (platform/testing/test_application.h).
 Size screenSize();
-// Tests: the size screenSize answers from now on; nothing puts the real screen back.
-void overrideScreenSize(std::optional<Size> size);
-
-// Tests: handles every posted message and pending event now, as the message loop would.
-void processPostedMessages();
 
 // Ends the message loop of run.
 void quitMessageLoop();

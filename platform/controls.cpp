@@ -210,26 +210,6 @@ int ScrollBar::pos() const { return stateOf(host_).pos; }
 int ScrollBar::rangeMax() const { return stateOf(host_).max; }
 int ScrollBar::page() const { return stateOf(host_).page; }
 
-void ScrollBar::simulateScroll(int code, int thumbPos) {
-  auto* bar = widget<ProgramScrollBar>(host_);
-  if (!bar) return;
-  switch (code) {
-    case SB_LINELEFT: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
-    case SB_LINERIGHT: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
-    case SB_PAGELEFT: bar->triggerAction(QAbstractSlider::SliderPageStepSub); break;
-    case SB_PAGERIGHT: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
-    case SB_LEFT: bar->triggerAction(QAbstractSlider::SliderToMinimum); break;
-    case SB_RIGHT: bar->triggerAction(QAbstractSlider::SliderToMaximum); break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-      bar->setSliderDown(true);
-      bar->setSliderPosition(thumbPos);
-      bar->setSliderDown(false);
-      break;
-    default: break;
-  }
-}
-
 // ---- Button, RadioButton
 
 void Button::create(Window& parent, const std::string& text, const Rect& r, int id, bool isDefault) {
@@ -304,15 +284,6 @@ std::string Edit::text() const {
 
 void Edit::limitText(int characters) {
   if (auto* edit = widget<QLineEdit>(host_)) edit->setMaxLength(std::max(1, characters));
-}
-
-void Edit::type(const std::string& text) {
-  auto* edit = widget<QLineEdit>(host_);
-  if (!edit) return;
-  for (QChar c : QString::fromStdString(text)) {
-    edit->end(false);
-    edit->insert(QString(c));
-  }
 }
 
 // ---- UpDown

@@ -53,8 +53,6 @@ class ScrollBar : public Control {
   int pos() const;
   int rangeMax() const;
   int page() const;
-  // Tests: the user's action with this scroll code (and thumb position for the thumb codes).
-  void simulateScroll(int code, int thumbPos = 0);
 };
 
 class Button : public Control {
@@ -90,8 +88,6 @@ class Edit : public Control {
   std::string text() const override;
   // The most characters the user can type.
   void limitText(int characters);
-  // Tests: the user types the text at the end of what is there.
-  void type(const std::string& text);
 };
 
 // Two arrows beside a buddy edit: the position stays in the range and is written into the

@@ -123,12 +123,4 @@ RadioButton& Dialog::radio(int id) { return itemAs<RadioButton>(*this, id); }
 UpDown& Dialog::upDown(int id) { return itemAs<UpDown>(*this, id); }
 Static& Dialog::label(int id) { return itemAs<Static>(*this, id); }
 
-void Dialog::press(int id) {
-  if (auto* b = dynamic_cast<Button*>(item(id))) b->click();
-}
-
-void Dialog::pressEscape() {
-  if (host_->top) static_cast<QDialog*>(host_->top.data())->reject();
-}
-
 }  // namespace qz::platform

@@ -1,9 +1,10 @@
 // Modal dialogs built from a template whose controls are placed in dialog units.
 //
 // A dialog runs through the modal interface (platform/modal_ui.h): on the screen as a modal
-// window, in tests by a script that sets its controls and presses its buttons while it is open.
-// Either way the dialog's own code runs: onInitDialog once its controls exist, onOK and onCancel
-// on the buttons with ids IDOK and IDCANCEL, and its event table for everything else.
+// window, in tests by a script (platform/testing/scripted_modal_ui.h) that sets its controls and
+// presses its buttons while it is open. Either way the dialog's own code runs: onInitDialog once
+// its controls exist, onOK and onCancel on the buttons with ids IDOK and IDCANCEL, and its event
+// table for everything else.
 #pragma once
 
 #include <map>
@@ -58,11 +59,6 @@ class Dialog : public Window {
   RadioButton& radio(int id);
   UpDown& upDown(int id);
   Static& label(int id);
-
-  // Tests: presses the button with this id (IDOK, IDCANCEL or any other), or closes the
-  // dialog as Esc or its close box do.
-  void press(int id);
-  void pressEscape();
 
   Window* owner() const { return owner_; }
 

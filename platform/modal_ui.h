@@ -1,6 +1,6 @@
 // The modal user interface in one place: file dialogs, the colour dialog, message boxes and the
 // program's own dialogs all run through the installed ModalUi. The window system's
-// implementation shows them; tests install one that answers (platform/scripted_modal_ui.h).
+// implementation shows them; tests install one that answers (platform/testing/scripted_modal_ui.h).
 #pragma once
 
 #include <optional>

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,6 +72,11 @@ QWidget* widgetOf(Window* window);
 // The outermost window above the window's own (the main window above a tool window or a dialog),
 // or the window itself. Dialogs and message boxes belong to it, so the toolkit centres them on it.
 QWidget* mainWidgetOf(Window* window);
+
+// Makes the window system's connection, once: the program's Application and the tests' both.
+void startWindowSystem(int& argc, char** argv);
+// The size screenSize answers instead of the screen's, when a test set one.
+std::optional<Size>& screenSizeOverride();
 
 // Ends the message loop when the window is the application's main window.
 void quitIfMainWindow(Window* window);

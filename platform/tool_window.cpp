@@ -2,7 +2,6 @@
 // themselves when the caption is dragged, asking the program with WM_MOVING at every step.
 #include "platform/tool_window.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -83,19 +82,6 @@ void ToolWindow::createTool(const std::string& title, const Rect& outer, Window&
   host_->client->setGeometry(BorderWidth, TopHeight, outer.width() - 2 * BorderWidth,
                              outer.height() - TopHeight - BorderWidth);
   sendMessage(WM_CREATE);
-}
-
-void ToolWindow::simulateCaptionDrag(Point start, const std::vector<Point>& path) {
-  QWidget* top = host_->top;
-  if (!top) return;
-  auto send = [top](QEvent::Type type, Point screen, Qt::MouseButton button, Qt::MouseButtons held) {
-    QPointF global(screen.x, screen.y);
-    QMouseEvent event(type, top->mapFromGlobal(global), global, button, held, Qt::NoModifier);
-    QApplication::sendEvent(top, &event);
-  };
-  send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-  for (Point p : path) send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
-  send(QEvent::MouseButtonRelease, path.empty() ? start : path.back(), Qt::LeftButton, Qt::NoButton);
 }
 
 }  // namespace qz::platform

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/window.h"
 
@@ -24,10 +23,6 @@ class ToolWindow : public Window {
   // The outer rectangle in screen coordinates; the client area is outer minus the frame, so
   // (x, y)-(x + w + 10, y + h + 26) for a w x h client. Created hidden.
   void createTool(const std::string& title, const Rect& outer, Window& owner);
-
-  // Tests: a drag of the caption as the pointer makes it, from the screen point start through
-  // each point of path, released at the last.
-  void simulateCaptionDrag(Point start, const std::vector<Point>& path);
 };
 
 }  // namespace qz::platform

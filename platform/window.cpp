@@ -52,26 +52,6 @@ WParam buttonFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
   return flags;
 }
 
-Qt::Key qtKeyOf(int vk) {
-  if (vk >= '0' && vk <= '9') return Qt::Key(Qt::Key_0 + (vk - '0'));
-  if (vk >= 'A' && vk <= 'Z') return Qt::Key(Qt::Key_A + (vk - 'A'));
-  if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) return Qt::Key(Qt::Key_0 + (vk - VK_NUMPAD0));
-  if (vk >= VK_F1 && vk <= VK_F12) return Qt::Key(Qt::Key_F1 + (vk - VK_F1));
-  switch (vk) {
-    case VK_BACK: return Qt::Key_Backspace;
-    case VK_TAB: return Qt::Key_Tab;
-    case VK_RETURN: return Qt::Key_Return;
-    case VK_ESCAPE: return Qt::Key_Escape;
-    case VK_SPACE: return Qt::Key_Space;
-    case VK_LEFT: return Qt::Key_Left;
-    case VK_UP: return Qt::Key_Up;
-    case VK_RIGHT: return Qt::Key_Right;
-    case VK_DOWN: return Qt::Key_Down;
-    case VK_DELETE: return Qt::Key_Delete;
-    default: return Qt::Key_unknown;
-  }
-}
-
 // A frame's top-level widget: the menu bar on top, the client area below it.
 class FrameWidget : public QWidget {
  public:
@@ -302,18 +282,6 @@ void Window::killTimer(int id) {
   if (it != host_->timers.end()) it->second->stop();
 }
 
-std::optional<int> Window::timerPeriod(int id) const {
-  auto it = host_->timers.find(id);
-  if (it == host_->timers.end() || !it->second->isActive()) return std::nullopt;
-  return it->second->interval();
-}
-
-bool Window::fireTimer(int id) {
-  if (!timerPeriod(id)) return false;
-  sendMessage(WM_TIMER, WParam(id));
-  return true;
-}
-
 Rect Window::clientRect() const {
   Size s = clientSize();
   return {0, 0, s.width, s.height};
@@ -415,68 +383,6 @@ void Window::destroy() {
   quitIfMainWindow(this);
 }
 
-Canvas Window::captureClient() {
-  if (!host_->client) return {};
-  host_->erasePending = true;
-  return canvasFromImage(host_->client->grab().toImage());
-}
-
-void Window::simulateMouse(unsigned message, Point point, WParam buttons) {
-  if (!host_->client) return;
-  QEvent::Type type = QEvent::MouseMove;
-  Qt::MouseButton button = Qt::NoButton;
-  Qt::MouseButtons held;
-  if (buttons & MK_LBUTTON) held |= Qt::LeftButton;
-  if (buttons & MK_RBUTTON) held |= Qt::RightButton;
-  switch (message) {
-    case WM_LBUTTONDOWN:
-      type = QEvent::MouseButtonPress;
-      button = Qt::LeftButton;
-      held |= Qt::LeftButton;
-      break;
-    case WM_RBUTTONDOWN:
-      type = QEvent::MouseButtonPress;
-      button = Qt::RightButton;
-      held |= Qt::RightButton;
-      break;
-    case WM_LBUTTONUP:
-      type = QEvent::MouseButtonRelease;
-      button = Qt::LeftButton;
-      held &= ~Qt::LeftButton;
-      break;
-    case WM_RBUTTONUP:
-      type = QEvent::MouseButtonRelease;
-      button = Qt::RightButton;
-      held &= ~Qt::RightButton;
-      break;
-    default: break;
-  }
-  QPointF local(point.x, point.y);
-  QMouseEvent event(type, local, host_->client->mapToGlobal(local), button, held, Qt::NoModifier);
-  QApplication::sendEvent(host_->client, &event);
-}
-
-void Window::simulateWheel(Point point, int vertical, int horizontal, WParam held) {
-  if (!host_->client) return;
-  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-  if (held & MK_CONTROL) modifiers |= Qt::ControlModifier;
-  if (held & MK_SHIFT) modifiers |= Qt::ShiftModifier;
-  const QPointF at(point.x, point.y);
-  QWheelEvent event(at, QPointF(host_->client->mapToGlobal(at)), QPoint(), QPoint(-horizontal, vertical), Qt::NoButton,
-                    modifiers, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(host_->client, &event);
-}
-
-void Window::simulateKey(int virtualKey, WParam held) {
-  if (!host_->client) return;
-  Qt::KeyboardModifiers modifiers =
-      virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD9 ? Qt::KeypadModifier : Qt::NoModifier;
-  if (held & MK_CONTROL) modifiers |= Qt::ControlModifier;
-  if (held & MK_SHIFT) modifiers |= Qt::ShiftModifier;
-  QKeyEvent event(QEvent::KeyPress, qtKeyOf(virtualKey), modifiers);
-  QApplication::sendEvent(host_->client, &event);
-}
-
 // ---- FrameWindow
 
 void FrameWindow::createFrame(const std::string& title, const MenuTemplate& menu) {
@@ -536,18 +442,6 @@ void FrameWindow::setMenuItemBitmap(int id, const Canvas& bitmap) {
 bool FrameWindow::hasMenuItemBitmap(int id) const {
   auto it = host_->menuItems.find(id);
   return it != host_->menuItems.end() && it->second && !it->second->icon().isNull();
-}
-
-std::string FrameWindow::openPopupText() const {
-  if (!host_->menuBar) return {};
-  const QAction* active = host_->menuBar->activeAction();
-  return active && active->menu() && active->menu()->isVisible() ? active->text().toStdString() : std::string();
-}
-
-bool FrameWindow::chooseMenuItem(int id) {
-  if (!isMenuItemEnabled(id)) return false;
-  host_->menuItems[id]->trigger();
-  return true;
 }
 
 }  // namespace qz::platform

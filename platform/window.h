@@ -7,7 +7,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/canvas.h"
@@ -47,9 +46,6 @@ class Window {
   // with the new period.
   void setTimer(int id, int periodMs);
   void killTimer(int id);
-  // Tests: the period of a running timer, and delivering its WM_TIMER at once.
-  std::optional<int> timerPeriod(int id) const;
-  bool fireTimer(int id);
 
   // The client area, (0, 0) at its top-left corner.
   Rect clientRect() const;
@@ -81,18 +77,8 @@ class Window {
   // WM_DESTROY, then the window and its controls are gone.
   void destroy();
 
-  // Tests: the client area as the window shows it after a WM_PAINT of all of it.
-  Canvas captureClient();
-  // Tests: a mouse or key event made the way the window system makes it, passed through the same
-  // translation to messages. point is in client coordinates; buttons is a mask of MK_LBUTTON and
-  // MK_RBUTTON held during a move; held is a mask of MK_CONTROL and MK_SHIFT held with the key.
-  void simulateMouse(unsigned message, Point point, WParam buttons = 0);
-  void simulateKey(int virtualKey, WParam held = 0);
-  // Tests: a wheel turn at the client point, in WHEEL_DELTA a notch: vertical positive away from
-  // the user, horizontal positive to the right.
-  void simulateWheel(Point point, int vertical, int horizontal = 0, WParam held = 0);
-
   WindowHost& host() { return *host_; }
+  const WindowHost& host() const { return *host_; }
 
  protected:
   // Answer true when handled; then m.result is the message's result.
@@ -116,10 +102,6 @@ class FrameWindow : public Window {
   std::string menuItemText(int id) const;
   void setMenuItemBitmap(int id, const Canvas& bitmap);
   bool hasMenuItemBitmap(int id) const;
-  // Tests: the text of the menu bar's popup that is open now, "" when none is.
-  std::string openPopupText() const;
-  // Tests: chooses the item as a click on it does; false when it is disabled or missing.
-  bool chooseMenuItem(int id);
 };
 
 }  // namespace qz::platform

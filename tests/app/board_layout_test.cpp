@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "main_frame_fixture.h"
+#include "platform/testing/simulated_input.h"
+#include "platform/testing/window_probes.h"
 
 namespace qz {
 namespace {
@@ -62,19 +64,19 @@ TEST_F(BoardLayoutTest, AStepPastEitherEndIsIgnoredAndOnlyTheThumbReachesTheEnd)
   putStripedPuzzle(30, 30);
   resizeClient(400, 300);
   // The horizontal view can go from 0 to 555 - 384 = 171.
-  frame->hScrollBar.simulateScroll(platform::SB_LINELEFT);
+  simulateScroll(frame->hScrollBar, platform::SB_LINELEFT);
   EXPECT_EQ(frame->scrollX, 0);
-  for (int i = 0; i < 12; ++i) frame->hScrollBar.simulateScroll(platform::SB_LINERIGHT);
+  for (int i = 0; i < 12; ++i) simulateScroll(frame->hScrollBar, platform::SB_LINERIGHT);
   EXPECT_EQ(frame->scrollX, 165) << "the twelfth step, to 180, is dropped";
   EXPECT_EQ(frame->hScrollBar.pos(), 165);
-  frame->hScrollBar.simulateScroll(platform::SB_PAGERIGHT);
+  simulateScroll(frame->hScrollBar, platform::SB_PAGERIGHT);
   EXPECT_EQ(frame->scrollX, 165);
-  frame->hScrollBar.simulateScroll(platform::SB_THUMBTRACK, 171);
+  simulateScroll(frame->hScrollBar, platform::SB_THUMBTRACK, 171);
   EXPECT_EQ(frame->scrollX, 171);
-  frame->hScrollBar.simulateScroll(platform::SB_PAGELEFT);
+  simulateScroll(frame->hScrollBar, platform::SB_PAGELEFT);
   EXPECT_EQ(frame->scrollX, 126);
   // Vertically 555 - 264 = 291: pages of 45 reach 270, the next would pass the end.
-  for (int i = 0; i < 7; ++i) frame->vScrollBar.simulateScroll(platform::SB_PAGEDOWN);
+  for (int i = 0; i < 7; ++i) simulateScroll(frame->vScrollBar, platform::SB_PAGEDOWN);
   EXPECT_EQ(frame->scrollY, 270);
 }
 
@@ -85,30 +87,30 @@ TEST_F(BoardLayoutTest, TheWheelScrollsThreeArrowStepsANotch) {
   putStripedPuzzle(30, 30);
   resizeClient(400, 300);
   const platform::Point at{100, 100};
-  frame->simulateWheel(at, -WHEEL_DELTA);
+  simulateWheel(*frame, at, -WHEEL_DELTA);
   EXPECT_EQ(frame->scrollY, 45) << "towards the user: down";
   EXPECT_EQ(frame->vScrollBar.pos(), 45);
-  frame->simulateWheel(at, WHEEL_DELTA);
+  simulateWheel(*frame, at, WHEEL_DELTA);
   EXPECT_EQ(frame->scrollY, 0);
-  frame->simulateWheel(at, -2 * WHEEL_DELTA, 0, platform::MK_SHIFT);
+  simulateWheel(*frame, at, -2 * WHEEL_DELTA, 0, platform::MK_SHIFT);
   EXPECT_EQ(frame->scrollX, 90) << "Shift: to the right";
   EXPECT_EQ(frame->scrollY, 0);
-  frame->simulateWheel(at, 0, -WHEEL_DELTA);
+  simulateWheel(*frame, at, 0, -WHEEL_DELTA);
   EXPECT_EQ(frame->scrollX, 45) << "a horizontal wheel turned left";
-  frame->simulateWheel(at, 0, 5 * WHEEL_DELTA);
+  simulateWheel(*frame, at, 0, 5 * WHEEL_DELTA);
   EXPECT_EQ(frame->scrollX, 165) << "steps past the end are dropped, as the arrows' are";
-  for (int part = 0; part < 3; ++part) frame->simulateWheel(at, -WHEEL_DELTA / 4);
+  for (int part = 0; part < 3; ++part) simulateWheel(*frame, at, -WHEEL_DELTA / 4);
   EXPECT_EQ(frame->scrollY, 0) << "three quarters of a notch";
-  frame->simulateWheel(at, -WHEEL_DELTA / 4);
+  simulateWheel(*frame, at, -WHEEL_DELTA / 4);
   EXPECT_EQ(frame->scrollY, 45);
 }
 
 TEST_F(BoardLayoutTest, ScrolledToTheEndTheRightMarginCellIsAtTheRightEdge) {
   putStripedPuzzle(30, 30);
   resizeClient(400, 300);
-  frame->hScrollBar.simulateScroll(platform::SB_THUMBTRACK, 171);
+  simulateScroll(frame->hScrollBar, platform::SB_THUMBTRACK, 171);
   EXPECT_EQ(frame->viewOffset().x, 171 + 234);
-  platform::Canvas shown = frame->captureClient();
+  platform::Canvas shown = captureClient(*frame);
   // The picture's frame ends at back-buffer x 775 (client 370); the margin cell after it fills
   // the rest of the view up to the board's end at 789.
   const int y = 100;
@@ -120,14 +122,14 @@ TEST_F(BoardLayoutTest, ScrolledToTheEndTheRightMarginCellIsAtTheRightEdge) {
 TEST_F(BoardLayoutTest, AResizeAndResetLayoutReturnTheViewToTheTopLeftCorner) {
   putStripedPuzzle(30, 30);
   resizeClient(400, 300);
-  frame->hScrollBar.simulateScroll(platform::SB_LINERIGHT);
-  frame->vScrollBar.simulateScroll(platform::SB_LINEDOWN);
+  simulateScroll(frame->hScrollBar, platform::SB_LINERIGHT);
+  simulateScroll(frame->vScrollBar, platform::SB_LINEDOWN);
   ASSERT_EQ(frame->scrollX, 15);
   resizeClient(420, 310);
   EXPECT_EQ(frame->scrollX, 0);
   EXPECT_EQ(frame->scrollY, 0);
   EXPECT_EQ(frame->hScrollBar.pos(), 15) << "the thumb keeps its place until the next scroll";
-  frame->hScrollBar.simulateScroll(platform::SB_LINERIGHT);
+  simulateScroll(frame->hScrollBar, platform::SB_LINERIGHT);
   frame->resetLayout();
   EXPECT_EQ(frame->scrollX, 0);
   EXPECT_EQ(frame->hScrollBar.pos(), 0);

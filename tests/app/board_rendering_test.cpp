@@ -6,6 +6,7 @@
 
 #include "editing/contrast_color.h"
 #include "main_frame_fixture.h"
+#include "platform/testing/window_probes.h"
 
 namespace qz {
 namespace {
@@ -168,7 +169,7 @@ TEST_F(BoardRenderingTest, ASmallBoardIsCentredInTheBufferAndInTheView) {
   EXPECT_EQ(frame->boardOrigin(), (Point{407 + 45, 279 + 45}));
   resizeClient(800, 600);
   EXPECT_EQ(frame->viewOffset(), (Point{112, 94}));
-  Canvas shown = frame->captureClient();
+  Canvas shown = captureClient(*frame);
   // The black frame runs from back-buffer x 421 to 603, client 309 to 491.
   const int y = 324 + 7 - 94;
   EXPECT_EQ(shown.getPixel(308, y), Grey);
@@ -180,7 +181,7 @@ TEST_F(BoardRenderingTest, ASmallBoardIsCentredInTheBufferAndInTheView) {
 
 TEST_F(BoardRenderingTest, WithoutAPuzzleTheBoardIsPlainGrey) {
   frame->redrawSolveView();
-  Canvas shown = frame->captureClient();
+  Canvas shown = captureClient(*frame);
   for (Point p : {Point{0, 0}, Point{512, 300}, Point{1023, 727}}) EXPECT_EQ(shown.getPixel(p.x, p.y), Grey);
   EXPECT_EQ(frame->backBuffer.getPixel(1023, 767), Grey);
 }

@@ -11,6 +11,7 @@
 
 #include "app/main_frame.h"
 #include "platform/application.h"
+#include "platform/testing/test_application.h"
 
 namespace qz {
 

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "main_frame_fixture.h"
+#include "platform/testing/simulated_input.h"
+#include "platform/testing/test_application.h"
+#include "platform/testing/window_probes.h"
 #include "resources/resources.h"
 
 namespace qz {
@@ -17,8 +20,8 @@ TEST(MainFrameConstructionTest, BuildsTheWindowHiddenWithEveryFieldAtItsStart) {
   MainFrame frame;
   EXPECT_FALSE(frame.isVisible());
   EXPECT_EQ(frame.title(), "Qz");
-  EXPECT_EQ(frame.timerPeriod(SolveDisplayTimer), 1000);
-  EXPECT_EQ(frame.timerPeriod(MenuTimer), 100);
+  EXPECT_EQ(timerPeriod(frame, SolveDisplayTimer), 1000);
+  EXPECT_EQ(timerPeriod(frame, MenuTimer), 100);
   EXPECT_EQ(frame.editSession.currentTool, ToolId::Pencil);
   EXPECT_EQ(frame.editSession.brushSize, 2);
   EXPECT_EQ(frame.framesPerSecond, 1);
@@ -45,19 +48,19 @@ TEST(MainFrameConstructionTest, BuildsTheWindowHiddenWithEveryFieldAtItsStart) {
 
 TEST_F(MainFrameStateTest, AStatusTextHeldForFortyTicksTurnsIntoReady) {
   frame->setStatusText("Шедевр", 40);
-  for (int tick = 0; tick < 39; ++tick) frame->fireTimer(MenuTimer);
+  for (int tick = 0; tick < 39; ++tick) fireTimer(*frame, MenuTimer);
   EXPECT_EQ(frame->statusBar.text(), "Шедевр");
-  frame->fireTimer(MenuTimer);
+  fireTimer(*frame, MenuTimer);
   EXPECT_EQ(frame->statusBar.text(), "Ready");
   frame->setStatusText("Решено за 1.2 сек.", 0);
-  for (int tick = 0; tick < 50; ++tick) frame->fireTimer(MenuTimer);
+  for (int tick = 0; tick < 50; ++tick) fireTimer(*frame, MenuTimer);
   EXPECT_EQ(frame->statusBar.text(), "Решено за 1.2 сек.") << "a hold of 0 keeps the text";
 }
 
 TEST_F(MainFrameStateTest, ClosingTheWindowDestroysItAndEndsItsTimers) {
   frame->sendMessage(platform::WM_CLOSE);
   EXPECT_FALSE(frame->exists());
-  EXPECT_FALSE(frame->timerPeriod(MenuTimer));
+  EXPECT_FALSE(timerPeriod(*frame, MenuTimer));
   EXPECT_TRUE(frame->backBuffer.isNull());
 }
 

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "main_frame_fixture.h"
-#include "platform/scripted_modal_ui.h"
+#include "platform/testing/scripted_modal_ui.h"
+#include "platform/testing/simulated_input.h"
+#include "platform/testing/test_application.h"
+#include "platform/testing/window_probes.h"
 #include "resources/command_ids.h"
 
 namespace qz {
@@ -49,7 +52,7 @@ class MenuStateTest : public MainFrameTest {
     }
     frame->hasPuzzle = mode != Mode::Empty;
     frame->editing = mode == Mode::Editing;
-    ASSERT_TRUE(frame->fireTimer(MenuTimer));
+    ASSERT_TRUE(fireTimer(*frame, MenuTimer));
   }
   static bool expected(const Row& row, Mode mode) {
     switch (mode) {
@@ -82,8 +85,8 @@ TEST_F(MenuStateTest, EveryModeEnablesExactlyItsColumnOfTheTable) {
 TEST_F(MenuStateTest, AGreyCommandCannotBeChosen) {
   platform::ScriptedModalUi ui;  // Timer rate opens its dialog, which the script leaves at once
   enter(Mode::Solving);
-  EXPECT_FALSE(frame->chooseMenuItem(CmdNew));
-  EXPECT_TRUE(frame->chooseMenuItem(CmdTimerRate));
+  EXPECT_FALSE(chooseMenuItem(*frame, CmdNew));
+  EXPECT_TRUE(chooseMenuItem(*frame, CmdTimerRate));
 }
 
 // Each shortcut shown in the menu chooses its item, and only while the item is enabled.
@@ -91,33 +94,33 @@ TEST_F(MenuStateTest, ShortcutsObeyTheMenusEnabledState) {
   using platform::MK_CONTROL, platform::MK_SHIFT;
   platform::ScriptedModalUi ui;  // every file dialog is cancelled
   enter(Mode::Showing);
-  frame->simulateKey('O', MK_CONTROL);
-  frame->simulateKey('S', MK_CONTROL | MK_SHIFT);
+  simulateKey(*frame, 'O', MK_CONTROL);
+  simulateKey(*frame, 'S', MK_CONTROL | MK_SHIFT);
   ASSERT_EQ(ui.fileRequests.size(), 2u);
   EXPECT_FALSE(ui.fileRequests[0].save);
   EXPECT_TRUE(ui.fileRequests[1].save);
-  frame->simulateKey('S', MK_CONTROL);
+  simulateKey(*frame, 'S', MK_CONTROL);
   EXPECT_EQ(ui.fileRequests.size(), 2u) << "Ctrl+S is no shortcut";
-  frame->simulateKey(platform::VK_ESCAPE);
+  simulateKey(*frame, platform::VK_ESCAPE);
   EXPECT_FALSE(frame->solveRunning()) << "Stop is grey";
 
   putHeldPuzzle();
-  ASSERT_TRUE(frame->fireTimer(MenuTimer));
-  frame->simulateKey(platform::VK_F5);
+  ASSERT_TRUE(fireTimer(*frame, MenuTimer));
+  simulateKey(*frame, platform::VK_F5);
   EXPECT_TRUE(frame->solveRunning()) << "Solve > Start";
-  ASSERT_TRUE(frame->fireTimer(MenuTimer));
-  frame->simulateKey('N', MK_CONTROL);
+  ASSERT_TRUE(fireTimer(*frame, MenuTimer));
+  simulateKey(*frame, 'N', MK_CONTROL);
   EXPECT_EQ(ui.dialogsRun, 0) << "New is grey while solving";
-  frame->simulateKey(platform::VK_ESCAPE);
+  simulateKey(*frame, platform::VK_ESCAPE);
   waitUntilTheSolveEnds();
   EXPECT_FALSE(frame->solveRunning()) << "Solve > Stop";
 }
 
 TEST_F(MenuStateTest, F10OpensTheFirstMenuAndCtrlQClosesTheWindow) {
-  EXPECT_EQ(frame->openPopupText(), "");
-  frame->simulateKey(platform::VK_F10);
-  EXPECT_EQ(frame->openPopupText(), "&File");
-  frame->simulateKey('Q', platform::MK_CONTROL);
+  EXPECT_EQ(openPopupText(*frame), "");
+  simulateKey(*frame, platform::VK_F10);
+  EXPECT_EQ(openPopupText(*frame), "&File");
+  simulateKey(*frame, 'Q', platform::MK_CONTROL);
   EXPECT_TRUE(frame->exists()) << "the window closes once the key's handling is over";
   platform::processPostedMessages();
   EXPECT_FALSE(frame->exists());

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "editing_fixture.h"
+#include "platform/testing/simulated_input.h"
+#include "platform/testing/test_application.h"
 
 namespace qz {
 namespace {
@@ -69,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ClueEntryTest, ALetterChoosesTheColourAndRecoloursOnlyAFilledCell) {
   startEditing(6, 6);
-  frame->simulateKey('W');  // colour 3 by default
+  simulateKey(*frame, 'W');  // colour 3 by default
   EXPECT_EQ(frame->editSession.currentColor, 3);
   EXPECT_EQ(columnColor(0, 0), FirstDrawingColor) << "the empty cell keeps its colour";
 
@@ -118,7 +120,7 @@ TEST_F(ClueEntryTest, TheCursorMarkRecoloursTheRingAndKeepsTheDisc) {
   EXPECT_EQ(b.getPixel(c.x + 3, c.y + 4), fill) << "inside it";
   EXPECT_EQ(b.getPixel(c.x, c.y + 7), rgb(0, 0, 0)) << "the grid line is left alone";
 
-  frame->simulateKey(VK_RIGHT);
+  simulateKey(*frame, VK_RIGHT);
   EXPECT_EQ(b.getPixel(c.x + 1, c.y + 1), fill) << "moving away puts the pixels back";
   expectBoardAsRedrawn();
 }
@@ -136,7 +138,7 @@ TEST_F(ClueEntryTest, TabAndTheArrowsStopAtTheClueAreasBounds) {
       {VK_DOWN, {0, 1, 1}},  {VK_TAB, {1, 0, 0}},
   };
   for (const Step& s : steps) {
-    frame->simulateKey(s.key);
+    simulateKey(*frame, s.key);
     EXPECT_EQ(cursor(), s.after) << "after key " << s.key;
   }
   expectBoardAsRedrawn();
@@ -153,7 +155,7 @@ TEST_F(ClueEntryTest, TheArrowsScrollTheCursorCellIntoViewWithOneCellOfMargin) {
   ASSERT_LT(vh, frame->boardHeight);
 
   for (int i = 0; i < 29; ++i) {
-    frame->simulateKey(VK_RIGHT);
+    simulateKey(*frame, VK_RIGHT);
     const int x = (5 + 1 + frame->editSession.clueCursorLine) * 15;
     ASSERT_LE(x + 30, frame->scrollX + vw) << "line " << frame->editSession.clueCursorLine;
     ASSERT_GE(x - 15, frame->scrollX) << "line " << frame->editSession.clueCursorLine;
@@ -162,20 +164,20 @@ TEST_F(ClueEntryTest, TheArrowsScrollTheCursorCellIntoViewWithOneCellOfMargin) {
   EXPECT_EQ(frame->scrollX, (5 + 1 + 29) * 15 + 30 - vw) << "just far enough";
   EXPECT_EQ(frame->hScrollBar.pos(), frame->scrollX);
 
-  frame->simulateKey(platform::VK_TAB);
-  frame->simulateKey(VK_LEFT);  // the row area, depth 1: board x = (5 - 1) * 15
+  simulateKey(*frame, platform::VK_TAB);
+  simulateKey(*frame, VK_LEFT);  // the row area, depth 1: board x = (5 - 1) * 15
   EXPECT_EQ(frame->scrollX, 3 * 15);
-  for (int i = 0; i < 29; ++i) frame->simulateKey(VK_DOWN);
+  for (int i = 0; i < 29; ++i) simulateKey(*frame, VK_DOWN);
   EXPECT_EQ(frame->scrollY, (5 + 1 + 29) * 15 + 30 - vh);
   EXPECT_EQ(frame->vScrollBar.pos(), frame->scrollY);
 
   // At a bound the cursor stays, and is still brought back into view.
-  frame->simulateKey(VK_TAB);
-  for (int i = 0; i < 4; ++i) frame->simulateKey(VK_UP);
+  simulateKey(*frame, VK_TAB);
+  for (int i = 0; i < 4; ++i) simulateKey(*frame, VK_UP);
   ASSERT_EQ(cursor(), (Cursor{1, 0, 4}));
-  frame->vScrollBar.simulateScroll(platform::SB_THUMBTRACK, 200);
+  simulateScroll(frame->vScrollBar, platform::SB_THUMBTRACK, 200);
   ASSERT_EQ(frame->scrollY, 200);
-  frame->simulateKey(VK_UP);
+  simulateKey(*frame, VK_UP);
   EXPECT_EQ(cursor(), (Cursor{1, 0, 4}));
   EXPECT_EQ(frame->scrollY, 0) << "board y of depth 4 is 15, less its margin cell";
   EXPECT_EQ(frame->vScrollBar.pos(), 0);
@@ -205,7 +207,7 @@ TEST_F(ClueEntryTest, WithoutClueAreaCellsUnderTheCursorTypingChangesNothing) {
   keys({'4', VK_DELETE, 'W'});
   EXPECT_EQ(columnNumber(0, 0), 0);
   EXPECT_EQ(frame->editSession.currentColor, 3) << "the letter still chooses the colour";
-  frame->simulateKey(VK_TAB);
+  simulateKey(*frame, VK_TAB);
   keys({'7'});
   EXPECT_EQ(frame->model.rowClueCell[0][0], 7);
 }

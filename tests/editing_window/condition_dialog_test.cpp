@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/application.h"
-#include "platform/scripted_modal_ui.h"
+#include "platform/testing/scripted_modal_ui.h"
+#include "platform/testing/simulated_input.h"
+#include "platform/testing/test_application.h"
 
 namespace qz {
 namespace {
@@ -25,7 +27,7 @@ TEST_F(ConditionDialogTest, OfferingTheCluesFirstOkAtOnceChoosesThem) {
     EXPECT_EQ(d.radio(ConditionDialog::CluesButton).text(), "Параметры");
     EXPECT_EQ(d.radio(ConditionDialog::PictureButton).text(), "Картинку");
     EXPECT_TRUE(d.radio(ConditionDialog::CluesButton).isChecked());
-    d.press(platform::IDOK);
+    pressButton(d, platform::IDOK);
   });
   EXPECT_EQ(dialog.doModal(), platform::IDOK);
   EXPECT_EQ(dialog.choice, ConditionDialog::Clues);
@@ -36,13 +38,13 @@ TEST_F(ConditionDialogTest, ThePictureChosenOrEscapeWithoutAChoice) {
   ui.answerDialog([](Dialog& d) {
     d.radio(ConditionDialog::PictureButton).click();
     EXPECT_FALSE(d.radio(ConditionDialog::CluesButton).isChecked());
-    d.press(platform::IDOK);
+    pressButton(d, platform::IDOK);
   });
   EXPECT_EQ(picked.doModal(), platform::IDOK);
   EXPECT_EQ(picked.choice, ConditionDialog::Picture);
 
   ConditionDialog escaped(nullptr);
-  ui.answerDialog([](Dialog& d) { d.pressEscape(); });
+  ui.answerDialog([](Dialog& d) { pressEscape(d); });
   EXPECT_EQ(escaped.doModal(), platform::IDCANCEL);
 }
 

@@ -4,7 +4,9 @@
 
 #include "dialogs/condition_dialog.h"
 #include "editing_fixture.h"
-#include "platform/scripted_modal_ui.h"
+#include "platform/testing/scripted_modal_ui.h"
+#include "platform/testing/simulated_input.h"
+#include "platform/testing/test_application.h"
 #include "resources/command_ids.h"
 
 namespace qz {
@@ -17,13 +19,13 @@ class EditCommandsTest : public EditingTest {
  protected:
   bool choose(int command) {
     frame->updateMenuState();
-    return frame->chooseMenuItem(command);
+    return chooseMenuItem(*frame, command);
   }
   // Edit > Stop with the dialog answered as a person would: a radio button, then OK.
   void stopChoosing(int radioId) {
     ui.answerDialog([radioId](Dialog& d) {
       d.radio(radioId).click();
-      d.press(IDOK);
+      pressButton(d, IDOK);
     });
     ASSERT_TRUE(choose(CmdEditStop));
     platform::processPostedMessages();
@@ -214,7 +216,7 @@ TEST_F(EditCommandsTest, StopClosedWithEscapeLeavesEditingAsItWas) {
   frame->model.columnClueCell[0][0] = 5;
   ui.answerDialog([](Dialog& d) {
     d.radio(ConditionDialog::PictureButton).click();
-    d.pressEscape();
+    pressEscape(d);
   });
   ASSERT_TRUE(choose(CmdEditStop));
   EXPECT_EQ(ui.dialogsRun, 1);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/simulated_input.h"
+#include "platform/testing/test_application.h"
 #include "tests/app/main_frame_fixture.h"
 
 namespace qz {
@@ -60,9 +62,9 @@ class EditingTest : public MainFrameTest {
   }
   platform::Point cellCentre(int column, int row) const { return clientPoint(column * 15 + 7, row * 15 + 7); }
 
-  void press(platform::Point p) { frame->simulateMouse(platform::WM_LBUTTONDOWN, p); }
-  void moveTo(platform::Point p) { frame->simulateMouse(platform::WM_MOUSEMOVE, p, platform::MK_LBUTTON); }
-  void release(platform::Point p) { frame->simulateMouse(platform::WM_LBUTTONUP, p); }
+  void press(platform::Point p) { simulateMouse(*frame, platform::WM_LBUTTONDOWN, p); }
+  void moveTo(platform::Point p) { simulateMouse(*frame, platform::WM_MOUSEMOVE, p, platform::MK_LBUTTON); }
+  void release(platform::Point p) { simulateMouse(*frame, platform::WM_LBUTTONUP, p); }
   void click(platform::Point p) {
     press(p);
     release(p);
@@ -73,7 +75,7 @@ class EditingTest : public MainFrameTest {
     release(path.back());
   }
   void keys(const std::vector<int>& codes) {
-    for (int code : codes) frame->simulateKey(code);
+    for (int code : codes) simulateKey(*frame, code);
   }
 
   void useTool(ToolId tool) { frame->editSession.currentTool = tool; }

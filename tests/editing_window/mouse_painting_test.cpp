@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editing_fixture.h"
+#include "platform/testing/simulated_input.h"
 
 namespace qz {
 namespace {
@@ -186,8 +187,8 @@ TEST_F(MousePaintingTest, TheRightButtonErasesACellWhateverTheTool) {
   startEditing(4, 2);
   setPicture({"abcd", "abcd"});
   useTool(ToolId::Fill);
-  frame->simulateMouse(platform::WM_RBUTTONDOWN, cellCentre(2, 1));
-  frame->simulateMouse(platform::WM_RBUTTONUP, cellCentre(2, 1));
+  simulateMouse(*frame, platform::WM_RBUTTONDOWN, cellCentre(2, 1));
+  simulateMouse(*frame, platform::WM_RBUTTONUP, cellCentre(2, 1));
   EXPECT_EQ(picture(), (std::vector<std::string>{"abcd", "ab.d"}));
   expectBoardAsRedrawn();
 }
@@ -196,7 +197,7 @@ TEST_F(MousePaintingTest, OutsideEditingTheMouseChangesNothing) {
   putStripedPuzzle(10, 10);
   const std::vector<std::string> before = picture();
   drag({cellCentre(0, 0), cellCentre(9, 9)});
-  frame->simulateMouse(platform::WM_RBUTTONUP, cellCentre(3, 0));
+  simulateMouse(*frame, platform::WM_RBUTTONUP, cellCentre(3, 0));
   EXPECT_EQ(picture(), before);
   EXPECT_FALSE(frame->hasCapture());
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "end_to_end_fixture.h"
+#include "platform/testing/simulated_input.h"
+#include "platform/testing/test_application.h"
 
 namespace qz {
 namespace {
@@ -23,7 +25,7 @@ bool workerEnds(const std::weak_ptr<const void>& lifetime) {
 TEST_F(ClosingTest, WhileASolveRuns) {
   putHeldPuzzle();
   choose(CmdSolveStart);
-  for (int tick = 0; tick < 5; ++tick) frame->fireTimer(SolveDisplayTimer);
+  for (int tick = 0; tick < 5; ++tick) fireTimer(*frame, SolveDisplayTimer);
   ASSERT_TRUE(frame->solveRunning());
   const std::weak_ptr<const void> lifetime = frame->solverThread->lifetime();
   frame.reset();
@@ -38,7 +40,7 @@ TEST_F(ClosingTest, WhileEditingWithTheToolWindowsShown) {
   clickToolButton(ToolId::Brush);
   ASSERT_TRUE(toolWindowsVisible());
   // A drag still holds the capture, and the Palette window's keys are still on their way.
-  frame->simulateMouse(platform::WM_LBUTTONDOWN, cellCentre(3, 3));
+  simulateMouse(*frame, platform::WM_LBUTTONDOWN, cellCentre(3, 3));
   clickIn(*frame->editSession.paletteWindow, centre(PanelWindow::slotRect(0)));
   const std::weak_ptr<const void> lifetime = frame->solverThread->lifetime();
   frame.reset();

@@ -9,6 +9,9 @@
 #include "dialogs/condition_dialog.h"
 #include "editing/panel_window.h"
 #include "editing/tools_window.h"
+#include "platform/testing/simulated_input.h"
+#include "platform/testing/test_application.h"
+#include "platform/testing/window_probes.h"
 #include "resources/parameters_template.h"
 #include "tests/file_commands/file_commands_fixture.h"
 
@@ -19,8 +22,8 @@ class EndToEndTest : public FileCommandsTest {
   // As a click on the item: the menu timer's tick first, as the user would always have waited
   // at least that long; a disabled item fails the test.
   void choose(int id) {
-    frame->fireTimer(MenuTimer);
-    ASSERT_TRUE(frame->chooseMenuItem(id)) << "menu item " << id << " is disabled";
+    fireTimer(*frame, MenuTimer);
+    ASSERT_TRUE(chooseMenuItem(*frame, id)) << "menu item " << id << " is disabled";
     platform::processPostedMessages();
   }
 
@@ -32,7 +35,7 @@ class EndToEndTest : public FileCommandsTest {
       d.edit(resources::ClueAreaWidthEdit).setText(std::to_string(clueAreaWidth));
       d.edit(resources::ClueAreaHeightEdit).setText(std::to_string(clueAreaHeight));
       d.radio(resources::ColourRadio).click();
-      d.press(platform::IDOK);
+      pressButton(d, platform::IDOK);
     });
     choose(CmdNew);
   }
@@ -41,7 +44,7 @@ class EndToEndTest : public FileCommandsTest {
   void stopEditingWith(int radioId) {
     ui.answerDialog([radioId](platform::Dialog& d) {
       d.radio(radioId).click();
-      d.press(platform::IDOK);
+      pressButton(d, platform::IDOK);
     });
     choose(CmdEditStop);
   }
@@ -64,20 +67,20 @@ class EndToEndTest : public FileCommandsTest {
   }
 
   void drag(const std::vector<platform::Point>& path) {
-    frame->simulateMouse(platform::WM_LBUTTONDOWN, path.front());
+    simulateMouse(*frame, platform::WM_LBUTTONDOWN, path.front());
     for (std::size_t i = 1; i < path.size(); ++i)
-      frame->simulateMouse(platform::WM_MOUSEMOVE, path[i], platform::MK_LBUTTON);
-    frame->simulateMouse(platform::WM_LBUTTONUP, path.back());
+      simulateMouse(*frame, platform::WM_MOUSEMOVE, path[i], platform::MK_LBUTTON);
+    simulateMouse(*frame, platform::WM_LBUTTONUP, path.back());
   }
   void click(platform::Point p) { drag({p}); }
   void type(const std::string& keys) {
-    for (char key : keys) frame->simulateKey(key);
+    for (char key : keys) simulateKey(*frame, key);
   }
 
   static platform::Point centre(const platform::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
   static void clickIn(platform::Window& window, platform::Point p) {
-    window.simulateMouse(platform::WM_LBUTTONDOWN, p);
-    window.simulateMouse(platform::WM_LBUTTONUP, p);
+    simulateMouse(window, platform::WM_LBUTTONDOWN, p);
+    simulateMouse(window, platform::WM_LBUTTONUP, p);
   }
   void clickPaletteSlot(int slot) {
     clickIn(*frame->editSession.paletteWindow, centre(PanelWindow::slotRect(slot)));
@@ -96,7 +99,7 @@ class EndToEndTest : public FileCommandsTest {
 
   // The Palette window as it shows: the black frame drawn round the highlighted slot only.
   ::testing::AssertionResult paletteHighlights(int slot) {
-    platform::Canvas shown = frame->editSession.paletteWindow->captureClient();
+    platform::Canvas shown = captureClient(*frame->editSession.paletteWindow);
     for (int t = 0; t < PanelWindow::SlotCount; ++t) {
       const platform::Rect r = PanelWindow::slotRect(t);
       const bool framed = shown.getPixel(r.left - 2, r.top - 2) == rgb(0, 0, 0);
@@ -108,7 +111,7 @@ class EndToEndTest : public FileCommandsTest {
 
   // The Tools window as it shows: a pressed button has a dark top-left corner.
   bool toolShownPressed(ToolId tool) {
-    platform::Canvas shown = frame->editSession.toolsWindow->captureClient();
+    platform::Canvas shown = captureClient(*frame->editSession.toolsWindow);
     const platform::Rect r = ToolsWindow::buttonRect(int(tool));
     return shown.getPixel(r.left, r.top) == rgb(92, 92, 92);
   }

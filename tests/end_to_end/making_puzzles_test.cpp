@@ -7,6 +7,7 @@
 #include "end_to_end_fixture.h"
 #include "formats/color_file.h"
 #include "formats/parameter_file.h"
+#include "platform/testing/simulated_input.h"
 
 namespace qz {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(MakingPuzzlesTest, TypedNumbersBecomeTheConditionAndSolveToTheirPicture) 
       "1");
   ui.answerDialog([](platform::Dialog& d) {
     EXPECT_TRUE(d.radio(ConditionDialog::CluesButton).isChecked()) << "the numbers are offered first";
-    d.press(platform::IDOK);
+    pressButton(d, platform::IDOK);
   });
   choose(CmdEditStop);
   ASSERT_EQ(frame->editing, 0) << (ui.messages.empty() ? "" : ui.messages[0].text);

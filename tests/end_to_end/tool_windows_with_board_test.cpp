@@ -5,6 +5,8 @@
 
 #include "end_to_end_fixture.h"
 #include "formats/color_file.h"
+#include "platform/testing/test_application.h"
+#include "platform/testing/window_probes.h"
 
 namespace qz {
 namespace {
@@ -103,7 +105,7 @@ TEST_P(SettingsShrinkTest, AppliedSizesRedrawTheBoardAndKeepTheCursorInside) {
   EXPECT_EQ(frame->boardHeight, 15 * (m.height + m.clueAreaHeight + 2));
 
   // The window shows the smaller board: grey where a line of the old grid was.
-  const platform::Canvas shown = frame->captureClient();
+  const platform::Canvas shown = captureClient(*frame);
   const platform::Point beyond = c.edit == 0   ? boardPoint(6 * 15, 7)
                                  : c.edit == 1 ? boardPoint(7, 6 * 15)
                                  : c.edit == 2 ? boardPoint(-2 * 15, 7)

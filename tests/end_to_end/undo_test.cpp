@@ -7,6 +7,8 @@
 
 #include "editing/edit_history.h"
 #include "end_to_end_fixture.h"
+#include "platform/testing/simulated_input.h"
+#include "platform/testing/test_application.h"
 
 namespace qz {
 namespace {
@@ -28,11 +30,11 @@ class UndoTest : public EndToEndTest {
   using EndToEndTest::ui;
 
   void paletteKey(int key) {
-    frame->editSession.paletteWindow->simulateKey(key);
+    simulateKey(*frame->editSession.paletteWindow, key);
     platform::processPostedMessages();
   }
   void paletteRightClick(Point p) {
-    frame->editSession.paletteWindow->simulateMouse(platform::WM_RBUTTONUP, p);
+    simulateMouse(*frame->editSession.paletteWindow, platform::WM_RBUTTONUP, p);
     platform::processPostedMessages();
   }
   void applySettings(int edit, const std::string& text) {
@@ -66,7 +68,7 @@ class UndoTest : public EndToEndTest {
   }
 
   bool enabled(int id) {
-    frame->fireTimer(MenuTimer);
+    fireTimer(*frame, MenuTimer);
     return frame->isMenuItemEnabled(id);
   }
 };
@@ -99,8 +101,8 @@ const StepCase StepCases[] = {
      }},
     {"RightButtonErase",
      [](UndoTest& t) {
-       t.frame->simulateMouse(platform::WM_RBUTTONDOWN, t.cellCentre(2, 0));
-       t.frame->simulateMouse(platform::WM_RBUTTONUP, t.cellCentre(2, 0));
+       simulateMouse(*t.frame, platform::WM_RBUTTONDOWN, t.cellCentre(2, 0));
+       simulateMouse(*t.frame, platform::WM_RBUTTONUP, t.cellCentre(2, 0));
      }},
     {"TypedDigit",
      [](UndoTest& t) {
@@ -110,7 +112,7 @@ const StepCase StepCases[] = {
     {"Delete",
      [](UndoTest& t) {
        t.click(t.clueCellCentre(true, 2, 0));
-       t.frame->simulateKey(platform::VK_DELETE);
+       simulateKey(*t.frame, platform::VK_DELETE);
      }},
     {"LetterRecolouring",
      [](UndoTest& t) {
@@ -165,7 +167,7 @@ TEST_F(UndoTest, WhatChangesNothingIsNoStep) {
   startWithSomeWork();
   click(clueCellCentre(true, 4, 1));
   type("QI");  // colours chosen over an empty cell
-  frame->simulateKey(platform::VK_LEFT);
+  simulateKey(*frame, platform::VK_LEFT);
   drag({cellCentre(0, 0), cellCentre(3, 0)});  // over cells already painted
   applySettings(0, "10");
   EXPECT_FALSE(enabled(CmdUndo));
@@ -194,12 +196,12 @@ TEST_F(UndoTest, CtrlZUndoesAndCtrlYAndCtrlShiftZRedoWithoutTypingALetter) {
   click(clueCellCentre(true, 2, 0));
   drag({cellCentre(0, 5), cellCentre(9, 5)});
   const EditableState after = captureEditableState(frame->model);
-  frame->simulateKey('Z', platform::MK_CONTROL);
+  simulateKey(*frame, 'Z', platform::MK_CONTROL);
   EXPECT_EQ(picture()[5], "..........");
-  frame->simulateKey('Y', platform::MK_CONTROL);
+  simulateKey(*frame, 'Y', platform::MK_CONTROL);
   EXPECT_EQ(captureEditableState(frame->model), after);
-  frame->simulateKey('Z', platform::MK_CONTROL);
-  frame->simulateKey('Z', platform::MK_CONTROL | platform::MK_SHIFT);
+  simulateKey(*frame, 'Z', platform::MK_CONTROL);
+  simulateKey(*frame, 'Z', platform::MK_CONTROL | platform::MK_SHIFT);
   EXPECT_EQ(captureEditableState(frame->model), after) << "no letter recoloured the number under the cursor";
   EXPECT_TRUE(boardAsRedrawn());
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "end_to_end_fixture.h"
+#include "platform/testing/test_application.h"
 
 namespace qz {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "editing/contrast_color.h"
 #include "file_commands_fixture.h"
+#include "platform/testing/simulated_input.h"
 
 namespace qz {
 namespace {
@@ -21,7 +22,7 @@ class CheckCommands : public FileCommandsTest {
   // Timer 1 ticks until the end of the check is shown; false if it never comes.
   bool tickUntilTheCheckIsShown() {
     for (int tick = 0; tick < 60000; ++tick) {
-      frame->fireTimer(MenuTimer);
+      fireTimer(*frame, MenuTimer);
       if (!frame->liveCheckDisplay) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -92,7 +93,7 @@ TEST_F(CheckCommands, ContradictingCluesLeaveTheBoardAsItWas) {
 TEST_F(CheckCommands, StopEndsTheCheckAndTheMenuGreysMeanwhile) {
   putHeldPuzzle();
   command(CmdSolveCheck);
-  frame->fireTimer(MenuTimer);
+  fireTimer(*frame, MenuTimer);
   ASSERT_TRUE(frame->solveRunning()) << "the held check waits for the stop";
   EXPECT_EQ(statusText(), "Проверка...");
   EXPECT_FALSE(frame->isMenuItemEnabled(CmdSolveStart));

@@ -5,6 +5,8 @@
 #include "dialogs/text_number.h"
 #include "dialogs/timer_rate_dialog.h"
 #include "file_commands_fixture.h"
+#include "platform/testing/simulated_input.h"
+#include "platform/testing/window_probes.h"
 #include "resources/timer_rate_template.h"
 
 namespace qz {
@@ -50,20 +52,20 @@ TEST_F(FileCommandsTest, TimerRateOkRestartsTimerZeroAndCancelKeepsIt) {
   for (auto [rate, period] : periods) {
     ui.answerDialog([rate = rate](Dialog& d) {
       d.edit(FramesEdit).setText(std::to_string(rate));
-      d.press(IDOK);
+      pressButton(d, IDOK);
     });
     command(CmdTimerRate);
     EXPECT_EQ(frame->framesPerSecond, rate);
-    EXPECT_EQ(frame->timerPeriod(SolveDisplayTimer), period) << "rate " << rate;
+    EXPECT_EQ(timerPeriod(*frame, SolveDisplayTimer), period) << "rate " << rate;
   }
   ui.answerDialog([](Dialog& d) {
     EXPECT_EQ(d.edit(FramesEdit).text(), "15") << "the dialog opens at the current rate";
     d.edit(FramesEdit).setText("2");
-    d.press(IDCANCEL);
+    pressButton(d, IDCANCEL);
   });
   command(CmdTimerRate);
   EXPECT_EQ(frame->framesPerSecond, 15);
-  EXPECT_EQ(frame->timerPeriod(SolveDisplayTimer), 66);
+  EXPECT_EQ(timerPeriod(*frame, SolveDisplayTimer), 66);
 }
 
 TEST(BackgroundColorDialog, ChoosesTheNearestColourWithTiesToTheFirst) {

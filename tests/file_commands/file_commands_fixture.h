@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "platform/dialog.h"
-#include "platform/scripted_modal_ui.h"
+#include "platform/testing/scripted_modal_ui.h"
+#include "platform/testing/simulated_input.h"
 #include "resources/command_ids.h"
 #include "tests/app/main_frame_fixture.h"
 #include "tests/formats/format_test_support.h"
@@ -63,7 +64,7 @@ class FileCommandsTest : public MainFrameTest {
   // Timer 0 ticks until the tick that shows the end of the solve; false if it never comes.
   bool tickUntilTheSolveIsShown() {
     for (int tick = 0; tick < 60000; ++tick) {
-      frame->fireTimer(SolveDisplayTimer);
+      fireTimer(*frame, SolveDisplayTimer);
       if (!frame->liveSolveDisplay) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -18,6 +18,8 @@
 #include "formats/puzzle_files.h"
 #include "formats/puzzle_svg.h"
 #include "formats/webpbn_file.h"
+#include "platform/testing/simulated_input.h"
+#include "platform/testing/test_application.h"
 #include "resources/background_color_template.h"
 #include "resources/parameters_template.h"
 #include "tests/formats/bitmap_builder.h"
@@ -42,7 +44,7 @@ platform::ScriptedModalUi::DialogScript fillParameters(const std::string& w, con
     d.edit(ClueAreaWidthEdit).setText(cw);
     d.edit(ClueAreaHeightEdit).setText(ch);
     d.radio(colour ? ColourRadio : BlackAndWhiteRadio).click();
-    d.press(IDOK);
+    pressButton(d, IDOK);
   };
 }
 
@@ -121,10 +123,10 @@ TEST_F(FileCommandsTest, NewCancelledAfterAnErrorStoresNothing) {
   ui.answerDialog([](Dialog& d) {
     d.edit(PictureWidthEdit).setText("50");
     d.edit(ClueAreaHeightEdit).setText("0");
-    d.press(IDOK);
+    pressButton(d, IDOK);
     EXPECT_FALSE(d.hasEnded());
     EXPECT_EQ(d.edit(PictureWidthEdit).text(), "50") << "the entries stay";
-    d.press(IDCANCEL);
+    pressButton(d, IDCANCEL);
   });
   command(CmdNew);
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"Неправилная высота оцифровки"});
@@ -140,7 +142,7 @@ TEST_F(FileCommandsTest, TheParametersDialogStartsWithItsDefaults) {
     EXPECT_EQ(d.edit(ClueAreaHeightEdit).text(), "5");
     EXPECT_TRUE(d.radio(ColourRadio).isChecked());
     d.edit(PictureWidthEdit).setText("");
-    d.edit(PictureWidthEdit).type("1234");
+    simulateTyping(d.edit(PictureWidthEdit), "1234");
     EXPECT_EQ(d.edit(PictureWidthEdit).text(), "12") << "two characters at most";
   });
   command(CmdNew);
@@ -229,7 +231,7 @@ TEST_P(OpenAndSolve, ShowsThePuzzleAndSolvesItLive) {
   for (int x = 0; x < frame->model.width; ++x)
     for (int y = 0; y < frame->model.height; ++y) ASSERT_EQ(frame->model.picture[x][y], frame->solver->cell(x, y));
   EXPECT_TRUE(boardShowsThePicture());
-  for (int tick = 0; tick < 50; ++tick) frame->fireTimer(MenuTimer);
+  for (int tick = 0; tick < 50; ++tick) fireTimer(*frame, MenuTimer);
   EXPECT_EQ(statusText().rfind("Решено за", 0), 0u) << "the result stays";
 }
 
@@ -491,7 +493,7 @@ TEST_F(FileCommandsTest, OpenResetsTheSolverEvenWhenTheFileIsRefused) {
   open(path("X.QZE"));
   EXPECT_FALSE(frame->solverThread->run().solveStarted());
   EXPECT_FALSE(frame->solveRunning());
-  frame->fireTimer(SolveDisplayTimer);
+  fireTimer(*frame, SolveDisplayTimer);
   EXPECT_TRUE(boardShowsThePicture());
 }
 
@@ -506,7 +508,7 @@ TEST_F(FileCommandsTest, ImportBmpAsksForTheBackgroundAndShowsThePicture) {
     EXPECT_EQ(d.edit(RedEdit).text(), "255") << "white is proposed";
     EXPECT_EQ(d.edit(GreenEdit).text(), "255");
     EXPECT_EQ(d.edit(BlueEdit).text(), "255");
-    d.press(IDOK);
+    pressButton(d, IDOK);
   });
   command(CmdImportBmp);
   EXPECT_TRUE(ui.messages.empty());
@@ -526,7 +528,7 @@ TEST_F(FileCommandsTest, ImportBmpAsksForTheBackgroundAndShowsThePicture) {
     d.edit(RedEdit).setText("190");
     d.edit(GreenEdit).setText("10");
     d.edit(BlueEdit).setText("10");
-    d.press(IDOK);
+    pressButton(d, IDOK);
   });
   command(CmdImportBmp);
   EXPECT_EQ(m.palette[1], red);
@@ -552,7 +554,7 @@ TEST_F(FileCommandsTest, AFileOnTheCommandLineOpensAsItsCommandWould) {
   const Bytes bitmap = testing_support::makeBitmap({{rgb(255, 255, 255), rgb(0, 0, 0)}});
   std::ofstream(path("image.bmp"), std::ios::binary)
       .write(reinterpret_cast<const char*>(bitmap.data()), std::streamsize(bitmap.size()));
-  ui.answerDialog([](Dialog& d) { d.press(IDOK); });
+  ui.answerDialog([](Dialog& d) { pressButton(d, IDOK); });
   frame->openFileOfCommandLine(path("image.bmp"));
   EXPECT_EQ(ui.dialogsRun, 1) << "the background question";
   EXPECT_EQ(frame->model.width, 2);
@@ -581,7 +583,7 @@ TEST_F(FileCommandsTest, ImportBmpFailuresKeepThePuzzle) {
   writeBitmap("one.bmp", testing_support::makeBitmap({{white, white}}));
 
   ui.answerFile(path("two.bmp"));
-  ui.answerDialog([](Dialog& d) { d.press(IDCANCEL); });
+  ui.answerDialog([](Dialog& d) { pressButton(d, IDCANCEL); });
   command(CmdImportBmp);
   EXPECT_TRUE(ui.messages.empty()) << "a cancelled background says nothing";
   ui.answerFile(path("one.bmp"));

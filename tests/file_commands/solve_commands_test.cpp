@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "file_commands_fixture.h"
+#include "platform/testing/simulated_input.h"
 
 namespace qz {
 namespace {
@@ -102,7 +103,7 @@ TEST_F(SolveCommands, StartClearsThePictureAndTheTicksShowTheProgress) {
   EXPECT_EQ(frame->backBuffer.getPixel(cell.left, cell.top), frame->model.palette[UnknownColor]);
   const std::regex progress("Первые штрихи\\.\\.\\.|Столбец [0-9]+|Строка [0-9]+|Освобождение памяти\\.\\.\\.");
   for (int tick = 0; tick < 5 && frame->solveRunning(); ++tick) {
-    frame->fireTimer(SolveDisplayTimer);
+    fireTimer(*frame, SolveDisplayTimer);
     if (!frame->liveSolveDisplay) break;
     EXPECT_TRUE(std::regex_match(statusText(), progress)) << statusText();
     EXPECT_EQ(frame->statusHoldTicks, 40);
@@ -159,11 +160,11 @@ TEST_F(SolveCommands, TheLastCopyOfAnEndedSolveIsNotMadeOverANewPuzzle) {
   putPicture(ColourDiamond);
   command(CmdSolveStart);
   waitUntilTheSolveEnds();
-  ui.answerDialog([](platform::Dialog& d) { d.press(platform::IDOK); });
+  ui.answerDialog([](platform::Dialog& d) { pressButton(d, platform::IDOK); });
   command(CmdNew);
   ASSERT_EQ(frame->model.width, 30);
   frame->editing = 0;  // as Edit > Stop leaves it
-  frame->fireTimer(SolveDisplayTimer);
+  fireTimer(*frame, SolveDisplayTimer);
   EXPECT_EQ(frame->model.picture[0][0], BackgroundColor);
   EXPECT_EQ(frame->model.picture[2][2], BackgroundColor);
 }

@@ -6,6 +6,7 @@
 
 #include "model/puzzle_model.h"
 #include "platform/application.h"
+#include "platform/testing/test_application.h"
 
 namespace qz::platform {
 namespace {

@@ -8,7 +8,9 @@
 
 #include "platform/application.h"
 #include "platform/event_table.h"
-#include "platform/scripted_modal_ui.h"
+#include "platform/testing/scripted_modal_ui.h"
+#include "platform/testing/simulated_input.h"
+#include "platform/testing/test_application.h"
 #include "platform/tool_window.h"
 
 namespace qz::platform {
@@ -112,12 +114,12 @@ TEST_F(DialogTest, TheScriptSeesTheInitialisedDialogAndItsChecksRunOnOk) {
     EXPECT_EQ(d.edit(NumberEdit).text(), "3") << "the up-down control writes its buddy";
     d.radio(First).click();
     EXPECT_FALSE(d.radio(Second).isChecked()) << "one group";
-    d.press(IDOK);
+    pressButton(d, IDOK);
     EXPECT_FALSE(d.hasEnded()) << "the check refused";
     d.radio(Second).click();
     d.edit(NumberEdit).setText("");
-    d.edit(NumberEdit).type("7");
-    d.press(IDOK);
+    simulateTyping(d.edit(NumberEdit), "7");
+    pressButton(d, IDOK);
   });
   EXPECT_EQ(dialog.doModal(), IDOK);
   ASSERT_EQ(ui.messages.size(), 1u);
@@ -143,15 +145,15 @@ TEST_F(DialogTest, AHandlerThatRewritesItsEditIsCalledAgainWithTheNewText) {
 TEST_F(DialogTest, DigitsOnlyEditAcceptsTypedDigitsAlone) {
   ui.answerDialog([](Dialog& d) {
     d.edit(NumberEdit).setText("");
-    d.edit(NumberEdit).type("1a2");
+    simulateTyping(d.edit(NumberEdit), "1a2");
     EXPECT_EQ(d.edit(NumberEdit).text(), "12");
   });
   SampleDialog(nullptr).doModal();
 }
 
 TEST_F(DialogTest, EscapeCancelAndAnUnfinishedScriptEndInCancel) {
-  ui.answerDialog([](Dialog& d) { d.pressEscape(); });
-  ui.answerDialog([](Dialog& d) { d.press(IDCANCEL); });
+  ui.answerDialog([](Dialog& d) { pressEscape(d); });
+  ui.answerDialog([](Dialog& d) { pressButton(d, IDCANCEL); });
   ui.answerDialog([](Dialog&) {});
   for (int i = 0; i < 3; ++i) {
     SampleDialog dialog(nullptr);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scripted_modal_ui.h"
+#include "platform/testing/scripted_modal_ui.h"
 
 namespace qz::platform {
 namespace {

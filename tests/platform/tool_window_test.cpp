@@ -6,6 +6,8 @@
 
 #include "platform/application.h"
 #include "platform/event_table.h"
+#include "platform/testing/simulated_input.h"
+#include "platform/testing/test_application.h"
 
 namespace qz::platform {
 namespace {
@@ -57,7 +59,7 @@ TEST(ToolWindowTest, CaptionDragMovesThroughWmMovingAndAppliesThePointerToTheSna
   ASSERT_EQ(start, (Rect{200, 100, 281, 364}));
   // Grab the caption 20 pixels in, then move left in steps.
   Point grip{220, 110};
-  tool.simulateCaptionDrag(grip, {{170, 110}, {125, 110}, {120, 112}, {100, 112}});
+  simulateCaptionDrag(tool, grip, {{170, 110}, {125, 110}, {120, 112}, {100, 112}});
   ASSERT_EQ(tool.proposed.size(), 4u);
   EXPECT_EQ(tool.proposed[0].left, 150);
   EXPECT_EQ(tool.proposed[1].left, 105) << "snapped to 100 on this step";

@@ -12,6 +12,9 @@
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/event_table.h"
+#include "platform/testing/simulated_input.h"
+#include "platform/testing/test_application.h"
+#include "platform/testing/window_probes.h"
 
 namespace qz::platform {
 namespace {
@@ -115,10 +118,10 @@ TEST_F(WindowTest, CommandsAndNotificationsOfOneIdReachTheirOwnEntries) {
 TEST_F(WindowTest, MenuItemsAreChosenOnlyWhileEnabled) {
   TestFrame frame;
   EXPECT_EQ(frame.menuItemText(ItemB), "Beta...");
-  EXPECT_TRUE(frame.chooseMenuItem(ItemA));
+  EXPECT_TRUE(chooseMenuItem(frame, ItemA));
   frame.enableMenuItem(ItemA, false);
   EXPECT_FALSE(frame.isMenuItemEnabled(ItemA));
-  EXPECT_FALSE(frame.chooseMenuItem(ItemA));
+  EXPECT_FALSE(chooseMenuItem(frame, ItemA));
   EXPECT_EQ(frame.log, (std::vector<std::string>{"A"}));
   EXPECT_FALSE(frame.hasMenuItemBitmap(ItemB));
   frame.setMenuItemBitmap(ItemB, Canvas(13, 12));
@@ -127,20 +130,20 @@ TEST_F(WindowTest, MenuItemsAreChosenOnlyWhileEnabled) {
 
 TEST_F(WindowTest, TimersRunByIdAndATestFiresThemAtOnce) {
   TestFrame frame;
-  EXPECT_FALSE(frame.fireTimer(3)) << "not set";
+  EXPECT_FALSE(fireTimer(frame, 3)) << "not set";
   frame.setTimer(3, 1000);
   frame.setTimer(4, 100);
-  EXPECT_EQ(frame.timerPeriod(3), 1000);
+  EXPECT_EQ(timerPeriod(frame, 3), 1000);
   frame.setTimer(3, 250);
-  EXPECT_EQ(frame.timerPeriod(3), 250) << "setting a running timer restarts it with the new period";
-  ASSERT_TRUE(frame.fireTimer(3));
+  EXPECT_EQ(timerPeriod(frame, 3), 250) << "setting a running timer restarts it with the new period";
+  ASSERT_TRUE(fireTimer(frame, 3));
   ASSERT_EQ(frame.messages.size(), 1u);
   EXPECT_EQ(frame.messages[0].message, WM_TIMER);
   EXPECT_EQ(frame.messages[0].timerId(), 3);
   frame.killTimer(3);
-  EXPECT_FALSE(frame.timerPeriod(3));
-  EXPECT_FALSE(frame.fireTimer(3));
-  EXPECT_EQ(frame.timerPeriod(4), 100);
+  EXPECT_FALSE(timerPeriod(frame, 3));
+  EXPECT_FALSE(fireTimer(frame, 3));
+  EXPECT_EQ(timerPeriod(frame, 4), 100);
 }
 
 TEST_F(WindowTest, KeysArriveAsVirtualKeysTabAndArrowsIncluded) {
@@ -149,7 +152,7 @@ TEST_F(WindowTest, KeysArriveAsVirtualKeysTabAndArrowsIncluded) {
   frame.edit.create(frame, {0, 0, 50, 20}, EditId, {});
   frame.setFocus();
   const int keys[] = {'0', '9', 'A', 'Z', VK_NUMPAD0 + 4, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_DELETE, VK_TAB};
-  for (int key : keys) frame.simulateKey(key);
+  for (int key : keys) simulateKey(frame, key);
   ASSERT_EQ(frame.messages.size(), std::size(keys));
   for (size_t i = 0; i < std::size(keys); ++i) {
     EXPECT_EQ(frame.messages[i].message, WM_KEYDOWN);
@@ -159,10 +162,10 @@ TEST_F(WindowTest, KeysArriveAsVirtualKeysTabAndArrowsIncluded) {
 
 TEST_F(WindowTest, MouseMessagesCarryClientPointsAndHeldButtons) {
   TestFrame frame;
-  frame.simulateMouse(WM_LBUTTONDOWN, {12, 34});
-  frame.simulateMouse(WM_MOUSEMOVE, {-5, 40}, MK_LBUTTON);
-  frame.simulateMouse(WM_LBUTTONUP, {-5, 41});
-  frame.simulateMouse(WM_RBUTTONUP, {3, 4});
+  simulateMouse(frame, WM_LBUTTONDOWN, {12, 34});
+  simulateMouse(frame, WM_MOUSEMOVE, {-5, 40}, MK_LBUTTON);
+  simulateMouse(frame, WM_LBUTTONUP, {-5, 41});
+  simulateMouse(frame, WM_RBUTTONUP, {3, 4});
   ASSERT_EQ(frame.messages.size(), 4u);
   EXPECT_EQ(frame.messages[0].message, WM_LBUTTONDOWN);
   EXPECT_EQ(frame.messages[0].point(), (Point{12, 34}));
@@ -185,7 +188,7 @@ TEST_F(WindowTest, ScrollBarReportsCodesAndKeepsTheThumbWhereTheProgramPutsIt) {
     int thumb;
   };
   const Case cases[] = {{SB_LINELEFT, 0}, {SB_LINERIGHT, 0}, {SB_PAGELEFT, 0}, {SB_PAGERIGHT, 0}, {SB_THUMBTRACK, 171}};
-  for (const Case& c : cases) frame.bar.simulateScroll(c.code, c.thumb);
+  for (const Case& c : cases) simulateScroll(frame.bar, c.code, c.thumb);
   std::vector<int> codes;
   for (const Message& m : frame.messages) {
     EXPECT_EQ(m.message, WM_HSCROLL);
@@ -214,14 +217,14 @@ TEST_F(WindowTest, PaintShowsWhatTheHandlerCopiedAndEraseIsTheHandlersChoice) {
   TestFrame frame;
   frame.picture.fill(rgb(10, 20, 30));
   frame.picture.fillRect({10, 10, 11, 11}, rgb(255, 0, 0));
-  Canvas shown = frame.captureClient();
+  Canvas shown = captureClient(frame);
   ASSERT_EQ(shown.width(), 300);
   EXPECT_EQ(shown.getPixel(0, 0), rgb(255, 0, 0)) << "source (10, 10) at client (0, 0)";
   EXPECT_EQ(shown.getPixel(1, 1), rgb(10, 20, 30));
   // The copy ends where the picture ends; with erasing left to the window system the rest is
   // the window's grey, without it nothing is drawn there at all.
   frame.eraseHandled = false;
-  shown = frame.captureClient();
+  shown = captureClient(frame);
   EXPECT_EQ(shown.getPixel(295, 195), rgb(192, 192, 192));
 }
 

@@ -2,7 +2,10 @@
 // and arrows typed into it; the colour dialog; its hints; and the pixels of its boxes and slots.
 #include <gtest/gtest.h>
 
-#include "platform/scripted_modal_ui.h"
+#include "platform/testing/scripted_modal_ui.h"
+#include "platform/testing/simulated_input.h"
+#include "platform/testing/test_application.h"
+#include "platform/testing/window_probes.h"
 #include "tool_window_fixture.h"
 
 namespace qz {
@@ -27,13 +30,13 @@ class PaletteWindowTest : public ToolWindowTest {
  protected:
   void leftClick(int slot) {
     Point p = centre(PanelWindow::slotRect(slot));
-    palette().simulateMouse(WM_LBUTTONDOWN, p);
-    palette().simulateMouse(WM_LBUTTONUP, p);
+    simulateMouse(palette(), WM_LBUTTONDOWN, p);
+    simulateMouse(palette(), WM_LBUTTONUP, p);
   }
 
   void rightClick(Point p) {
-    palette().simulateMouse(WM_RBUTTONDOWN, p);
-    palette().simulateMouse(WM_RBUTTONUP, p);
+    simulateMouse(palette(), WM_RBUTTONDOWN, p);
+    simulateMouse(palette(), WM_RBUTTONUP, p);
   }
 
   // The letters bound to a colour, in key order.
@@ -90,13 +93,13 @@ TEST_F(PaletteWindowTest, ASlotWithoutALetterOrWithoutAColourOnlyMovesTheHighlig
   EXPECT_EQ(palette().selectedSlot, 3);
   EXPECT_TRUE(postedKeys().empty());
   EXPECT_EQ(frame->editSession.currentColor, 2);
-  Canvas shown = palette().captureClient();
+  Canvas shown = captureClient(palette());
   EXPECT_EQ(shown.getPixel(27, 25), model().palette[2]) << "the current colour box keeps its colour";
 }
 
 TEST_F(PaletteWindowTest, ALetterTypedOnAnEmptySlotGivesItARandomColourAndTakesTheLetter) {
   leftClick(5);
-  palette().simulateKey('Q');
+  simulateKey(palette(), 'Q');
   EXPECT_TRUE(allComponentsNonZero(model().palette[7])) << std::hex << model().palette[7];
   EXPECT_EQ(lettersOf(7), "Q");
   EXPECT_EQ(lettersOf(2), "") << "the slot that had Q is left without a letter";
@@ -108,16 +111,16 @@ TEST_F(PaletteWindowTest, ALetterTypedOnASlotReplacesEveryLetterItHad) {
   model().keyColors['Z' - 'A'] = 3;
   leftClick(1);
   Color before = model().palette[3];
-  palette().simulateKey('X');
+  simulateKey(palette(), 'X');
   EXPECT_EQ(lettersOf(3), "X");
   EXPECT_EQ(model().palette[3], before);
 }
 
 TEST_F(PaletteWindowTest, DeleteEmptiesTheSlotAndUnbindsItsLetter) {
-  palette().simulateKey(platform::VK_DELETE);
+  simulateKey(palette(), platform::VK_DELETE);
   EXPECT_EQ(model().palette[2], 0u);
   EXPECT_EQ(lettersOf(2), "");
-  Canvas shown = palette().captureClient();
+  Canvas shown = captureClient(palette());
   EXPECT_EQ(shown.getPixel(27, 25), rgb(0, 0, 0)) << "the current colour box shows the empty entry";
   Rect slot = PanelWindow::slotRect(0);
   EXPECT_EQ(shown.getPixel(slot.left + 3, slot.top + 3), Grey);
@@ -143,7 +146,7 @@ TEST_P(PaletteArrowTest, MovesTheHighlightWithinTheGridWithoutWrapping) {
     model().keyColors[t] = ColorIndex(t + 2);
   }
   palette().selectedSlot = c.from;
-  palette().simulateKey(c.key);
+  simulateKey(palette(), c.key);
   EXPECT_EQ(palette().selectedSlot, c.to);
   std::vector<Key> expected;
   if (c.to != c.from) expected.push_back({'A' + c.to, 0});
@@ -208,17 +211,17 @@ TEST_F(PaletteWindowTest, HintsGoToTheStatusBarForTwoTicks) {
         Case{centre(PanelWindow::CurrentColorBox), "Текущий цвет в редакторе"},
         Case{centre(PanelWindow::slotRect(9)), "Для изменения ключа нажмите литеру,правый клик для вызова палитры"}}) {
     frame->setStatusText("Ready", 0);
-    palette().simulateMouse(WM_MOUSEMOVE, c.at);
+    simulateMouse(palette(), WM_MOUSEMOVE, c.at);
     EXPECT_EQ(frame->statusBar.text(), c.text);
     EXPECT_EQ(frame->statusHoldTicks, 2);
   }
   frame->setStatusText("Ready", 0);
-  palette().simulateMouse(WM_MOUSEMOVE, {52, 30});  // the groove
+  simulateMouse(palette(), WM_MOUSEMOVE, {52, 30});  // the groove
   EXPECT_EQ(frame->statusBar.text(), "Ready");
 }
 
 TEST_F(PaletteWindowTest, ASlotIsASunkenBoxWithItsLetterCentredInTheContrastColour) {
-  Canvas shown = palette().captureClient();
+  Canvas shown = captureClient(palette());
   const Rect r = PanelWindow::slotRect(0);  // (5, 55)-(25, 75), colour 2, letter Q, highlighted
   const Color face = model().palette[2];
   const int l = r.left, t = r.top, rt = r.right, b = r.bottom;

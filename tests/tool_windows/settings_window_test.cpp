@@ -4,7 +4,8 @@
 
 #include <climits>
 
-#include "platform/scripted_modal_ui.h"
+#include "platform/testing/scripted_modal_ui.h"
+#include "platform/testing/window_probes.h"
 #include "tool_window_fixture.h"
 
 namespace qz {
@@ -114,7 +115,7 @@ TEST_F(SettingsWindowTest, AnApplyThatChangesNothingRedrawsNothing) {
 }
 
 TEST_F(SettingsWindowTest, PaintsItsGroupAndLabelFramesAroundTheEditBoxes) {
-  Canvas shown = settings().captureClient();
+  Canvas shown = captureClient(settings());
   // The group frame "картинка": dark outer top and left, light just inside; the reverse at the
   // bottom and right; the caption's gap in the top edge.
   EXPECT_EQ(shown.getPixel(5, 40), rgb(10, 10, 10));
@@ -163,7 +164,7 @@ namespace {
 // A box as the window shows it with the text in it.
 Canvas boxShowing(PanelWindow& settings, int box, const std::string& text) {
   settings.edits[box].setText(text);
-  const Canvas shown = settings.captureClient();
+  const Canvas shown = captureClient(settings);
   const platform::Rect r = PanelWindow::editRect(box);
   Canvas pixels(r.width(), r.height());
   for (int y = 0; y < r.height(); ++y)

@@ -12,6 +12,7 @@
 #include "editing/tool_window_snapping.h"
 #include "editing/tools_window.h"
 #include "platform/application.h"
+#include "platform/testing/test_application.h"
 
 namespace qz {
 

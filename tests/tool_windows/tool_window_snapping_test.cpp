@@ -3,6 +3,7 @@
 // and the states the Palette and Settings windows share.
 #include <gtest/gtest.h>
 
+#include "platform/testing/simulated_input.h"
 #include "tool_window_fixture.h"
 
 namespace qz {
@@ -39,7 +40,7 @@ class ToolWindowSnappingTest : public ToolWindowTest {
       pointer = {pointer.x + step.x, pointer.y + step.y};
       path.push_back(pointer);
     }
-    w.simulateCaptionDrag({r.left + 20, r.top + 10}, path);
+    simulateCaptionDrag(w, {r.left + 20, r.top + 10}, path);
   }
 
   void dragBy(ToolWindow& w, int dx, int dy) { drag(w, {{dx, dy}}); }

@@ -2,6 +2,9 @@
 // on the board, the brush-size panel, and the pixels of its states.
 #include <gtest/gtest.h>
 
+#include "platform/testing/simulated_input.h"
+#include "platform/testing/test_application.h"
+#include "platform/testing/window_probes.h"
 #include "resources/resources.h"
 #include "tool_window_fixture.h"
 
@@ -23,8 +26,8 @@ class ToolsWindowTest : public ToolWindowTest {
   Point buttonCentre(int i) { return centre(ToolsWindow::buttonRect(i)); }
 
   void click(Point p) {
-    tools().simulateMouse(WM_LBUTTONDOWN, p);
-    tools().simulateMouse(WM_LBUTTONUP, p);
+    simulateMouse(tools(), WM_LBUTTONDOWN, p);
+    simulateMouse(tools(), WM_LBUTTONUP, p);
   }
 
   void chooseTool(ToolId tool) { click(buttonCentre(int(tool))); }
@@ -54,12 +57,12 @@ TEST_F(ToolsWindowTest, AReleaseOnThePressedButtonChoosesItsTool) {
 }
 
 TEST_F(ToolsWindowTest, APressDraggedOffAndReleasedElsewhereKeepsTheOldTool) {
-  tools().simulateMouse(WM_LBUTTONDOWN, buttonCentre(int(ToolId::Line)));
+  simulateMouse(tools(), WM_LBUTTONDOWN, buttonCentre(int(ToolId::Line)));
   EXPECT_EQ(state(ToolId::Line), ButtonState::Pressed) << "two buttons pressed during the press";
   EXPECT_EQ(state(ToolId::Pencil), ButtonState::Pressed);
-  tools().simulateMouse(WM_MOUSEMOVE, {60, 200}, MK_LBUTTON);
+  simulateMouse(tools(), WM_MOUSEMOVE, {60, 200}, MK_LBUTTON);
   EXPECT_EQ(state(ToolId::Line), ButtonState::Pressed) << "the release decides";
-  tools().simulateMouse(WM_LBUTTONUP, buttonCentre(int(ToolId::Text)));
+  simulateMouse(tools(), WM_LBUTTONUP, buttonCentre(int(ToolId::Text)));
   EXPECT_EQ(frame->editSession.currentTool, ToolId::Pencil);
   EXPECT_EQ(state(ToolId::Line), ButtonState::Normal);
   EXPECT_EQ(state(ToolId::Text), ButtonState::Normal);
@@ -68,21 +71,21 @@ TEST_F(ToolsWindowTest, APressDraggedOffAndReleasedElsewhereKeepsTheOldTool) {
 }
 
 TEST_F(ToolsWindowTest, APressOnTheSelectedButtonDoesNothing) {
-  tools().simulateMouse(WM_LBUTTONDOWN, buttonCentre(int(ToolId::Pencil)));
+  simulateMouse(tools(), WM_LBUTTONDOWN, buttonCentre(int(ToolId::Pencil)));
   EXPECT_EQ(tools().pressing, 0);
-  tools().simulateMouse(WM_LBUTTONUP, buttonCentre(int(ToolId::Pencil)));
+  simulateMouse(tools(), WM_LBUTTONUP, buttonCentre(int(ToolId::Pencil)));
   EXPECT_EQ(frame->editSession.currentTool, ToolId::Pencil);
   EXPECT_EQ(state(ToolId::Pencil), ButtonState::Pressed);
 }
 
 TEST_F(ToolsWindowTest, HoveringHeatsTheButtonUnderThePointerOnly) {
-  tools().simulateMouse(WM_MOUSEMOVE, buttonCentre(int(ToolId::Spray)));
+  simulateMouse(tools(), WM_MOUSEMOVE, buttonCentre(int(ToolId::Spray)));
   EXPECT_EQ(state(ToolId::Spray), ButtonState::Hot);
   EXPECT_TRUE(tools().hasCapture()) << "held to hear the pointer leave";
-  tools().simulateMouse(WM_MOUSEMOVE, buttonCentre(int(ToolId::Pencil)));
+  simulateMouse(tools(), WM_MOUSEMOVE, buttonCentre(int(ToolId::Pencil)));
   EXPECT_EQ(state(ToolId::Spray), ButtonState::Normal);
   EXPECT_EQ(state(ToolId::Pencil), ButtonState::Pressed) << "the selected button never turns hot";
-  tools().simulateMouse(WM_MOUSEMOVE, {-40, 50});
+  simulateMouse(tools(), WM_MOUSEMOVE, {-40, 50});
   EXPECT_FALSE(tools().hasCapture());
 }
 
@@ -92,7 +95,7 @@ TEST_F(ToolsWindowTest, APencilChosenOnTheBoardShowsPressedAtTheNextPaint) {
   // What the eyedropper does on a colour cell of the board.
   frame->editSession.currentTool = ToolId::Pencil;
   frame->editSession.invalidateToolWindows();
-  Canvas shown = tools().captureClient();
+  Canvas shown = captureClient(tools());
   EXPECT_EQ(state(ToolId::Pencil), ButtonState::Pressed);
   EXPECT_EQ(state(ToolId::Eyedropper), ButtonState::Normal);
   Rect pencil = ToolsWindow::buttonRect(int(ToolId::Pencil)),
@@ -119,7 +122,7 @@ TEST_F(ToolsWindowTest, TheSizePanelTakesClicksOnlyWhileTheBrushIsChosenHere) {
 }
 
 TEST_F(ToolsWindowTest, APressedButtonIsSunkenWithItsIconOneDownAndRight) {
-  Canvas shown = tools().captureClient();
+  Canvas shown = captureClient(tools());
   const Rect b = ToolsWindow::buttonRect(int(ToolId::Pencil));
   const int s = ToolsWindow::ButtonSize;
   for (int x = b.left; x < b.left + s; ++x) {
@@ -140,8 +143,8 @@ TEST_F(ToolsWindowTest, APressedButtonIsSunkenWithItsIconOneDownAndRight) {
 }
 
 TEST_F(ToolsWindowTest, AHotButtonIsRaisedWithItsIconOneUpAndLeft) {
-  tools().simulateMouse(WM_MOUSEMOVE, buttonCentre(int(ToolId::Select)));
-  Canvas shown = tools().captureClient();
+  simulateMouse(tools(), WM_MOUSEMOVE, buttonCentre(int(ToolId::Select)));
+  Canvas shown = captureClient(tools());
   const Rect b = ToolsWindow::buttonRect(int(ToolId::Select));
   const int s = ToolsWindow::ButtonSize;
   EXPECT_EQ(shown.getPixel(b.left + 5, b.top), White);
@@ -158,7 +161,7 @@ TEST_F(ToolsWindowTest, AHotButtonIsRaisedWithItsIconOneUpAndLeft) {
 
 TEST_F(ToolsWindowTest, TheBrushPanelShowsFourSquaresAndTheChosenSizeHighlighted) {
   chooseTool(ToolId::Brush);
-  Canvas shown = tools().captureClient();
+  Canvas shown = captureClient(tools());
   constexpr platform::Color Navy = rgb(0, 0, 128), Black = rgb(0, 0, 0);
   const int sides[4] = {3, 4, 6, 8};
   for (int i = 0; i < 4; ++i) {

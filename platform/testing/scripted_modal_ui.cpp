@@ -1,7 +1,8 @@
 // The answering modal interface of the tests.
-#include "platform/scripted_modal_ui.h"
+#include "platform/testing/scripted_modal_ui.h"
 
 #include "platform/dialog.h"
+#include "platform/testing/simulated_input.h"
 
 namespace qz::platform {
 
@@ -46,7 +47,7 @@ int ScriptedModalUi::runDialog(Dialog& dialog) {
     dialogs_.pop_front();
     if (!dialog.hasEnded()) script(dialog);
   }
-  if (!dialog.hasEnded()) dialog.pressEscape();
+  if (!dialog.hasEnded()) pressEscape(dialog);
   if (!dialog.hasEnded()) dialog.endDialog(IDCANCEL);
   return dialog.modalResult();
 }

@@ -1,0 +1,167 @@
+// The tests' events, sent to the widgets behind the windows and controls.
+#include "platform/testing/simulated_input.h"
+
+#include <QAbstractSlider>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include "platform/qt_host.h"
+
+namespace qz::platform {
+
+namespace {
+
+Qt::Key qtKeyOf(int vk) {
+  if (vk >= '0' && vk <= '9') return Qt::Key(Qt::Key_0 + (vk - '0'));
+  if (vk >= 'A' && vk <= 'Z') return Qt::Key(Qt::Key_A + (vk - 'A'));
+  if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) return Qt::Key(Qt::Key_0 + (vk - VK_NUMPAD0));
+  if (vk >= VK_F1 && vk <= VK_F12) return Qt::Key(Qt::Key_F1 + (vk - VK_F1));
+  switch (vk) {
+    case VK_BACK: return Qt::Key_Backspace;
+    case VK_TAB: return Qt::Key_Tab;
+    case VK_RETURN: return Qt::Key_Return;
+    case VK_ESCAPE: return Qt::Key_Escape;
+    case VK_SPACE: return Qt::Key_Space;
+    case VK_LEFT: return Qt::Key_Left;
+    case VK_UP: return Qt::Key_Up;
+    case VK_RIGHT: return Qt::Key_Right;
+    case VK_DOWN: return Qt::Key_Down;
+    case VK_DELETE: return Qt::Key_Delete;
+    default: return Qt::Key_unknown;
+  }
+}
+
+Qt::KeyboardModifiers modifiersHeld(WParam held) {
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+  if (held & MK_CONTROL) modifiers |= Qt::ControlModifier;
+  if (held & MK_SHIFT) modifiers |= Qt::ShiftModifier;
+  return modifiers;
+}
+
+}  // namespace
+
+void simulateMouse(Window& window, unsigned message, Point point, WParam buttons) {
+  QWidget* client = window.host().client;
+  if (!client) return;
+  QEvent::Type type = QEvent::MouseMove;
+  Qt::MouseButton button = Qt::NoButton;
+  Qt::MouseButtons held;
+  if (buttons & MK_LBUTTON) held |= Qt::LeftButton;
+  if (buttons & MK_RBUTTON) held |= Qt::RightButton;
+  switch (message) {
+    case WM_LBUTTONDOWN:
+      type = QEvent::MouseButtonPress;
+      button = Qt::LeftButton;
+      held |= Qt::LeftButton;
+      break;
+    case WM_RBUTTONDOWN:
+      type = QEvent::MouseButtonPress;
+      button = Qt::RightButton;
+      held |= Qt::RightButton;
+      break;
+    case WM_LBUTTONUP:
+      type = QEvent::MouseButtonRelease;
+      button = Qt::LeftButton;
+      held &= ~Qt::LeftButton;
+      break;
+    case WM_RBUTTONUP:
+      type = QEvent::MouseButtonRelease;
+      button = Qt::RightButton;
+      held &= ~Qt::RightButton;
+      break;
+    default: break;
+  }
+  QPointF local(point.x, point.y);
+  QMouseEvent event(type, local, client->mapToGlobal(local), button, held, Qt::NoModifier);
+  QApplication::sendEvent(client, &event);
+}
+
+void simulateWheel(Window& window, Point point, int vertical, int horizontal, WParam held) {
+  QWidget* client = window.host().client;
+  if (!client) return;
+  const QPointF at(point.x, point.y);
+  // The toolkit's horizontal turn is positive to the left.
+  QWheelEvent event(at, QPointF(client->mapToGlobal(at)), QPoint(), QPoint(-horizontal, vertical), Qt::NoButton,
+                    modifiersHeld(held), Qt::NoScrollPhase, false);
+  QApplication::sendEvent(client, &event);
+}
+
+void simulateKey(Window& window, int virtualKey, WParam held) {
+  QWidget* client = window.host().client;
+  if (!client) return;
+  Qt::KeyboardModifiers modifiers = modifiersHeld(held);
+  if (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD9) modifiers |= Qt::KeypadModifier;
+  QKeyEvent event(QEvent::KeyPress, qtKeyOf(virtualKey), modifiers);
+  QApplication::sendEvent(client, &event);
+}
+
+void simulateCaptionDrag(ToolWindow& window, Point start, const std::vector<Point>& path) {
+  QWidget* top = window.host().top;
+  if (!top) return;
+  auto send = [top](QEvent::Type type, Point screen, Qt::MouseButton button, Qt::MouseButtons held) {
+    QPointF global(screen.x, screen.y);
+    QMouseEvent event(type, top->mapFromGlobal(global), global, button, held, Qt::NoModifier);
+    QApplication::sendEvent(top, &event);
+  };
+  send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+  for (Point p : path) send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, path.empty() ? start : path.back(), Qt::LeftButton, Qt::NoButton);
+}
+
+bool chooseMenuItem(FrameWindow& frame, int id) {
+  if (!frame.isMenuItemEnabled(id)) return false;
+  frame.host().menuItems[id]->trigger();
+  return true;
+}
+
+bool fireTimer(Window& window, int id) {
+  const auto& timers = window.host().timers;
+  auto it = timers.find(id);
+  if (it == timers.end() || !it->second->isActive()) return false;
+  window.sendMessage(WM_TIMER, WParam(id));
+  return true;
+}
+
+void simulateScroll(ScrollBar& bar, int code, int thumbPos) {
+  auto* slider = qobject_cast<QAbstractSlider*>(bar.host().widget.data());
+  if (!slider) return;
+  switch (code) {
+    case SB_LINELEFT: slider->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case SB_LINERIGHT: slider->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    case SB_PAGELEFT: slider->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+    case SB_PAGERIGHT: slider->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+    case SB_LEFT: slider->triggerAction(QAbstractSlider::SliderToMinimum); break;
+    case SB_RIGHT: slider->triggerAction(QAbstractSlider::SliderToMaximum); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+      slider->setSliderDown(true);
+      slider->setSliderPosition(thumbPos);
+      slider->setSliderDown(false);
+      break;
+    default: break;
+  }
+}
+
+void simulateTyping(Edit& edit, const std::string& text) {
+  auto* line = qobject_cast<QLineEdit*>(edit.host().widget.data());
+  if (!line) return;
+  for (QChar c : QString::fromStdString(text)) {
+    line->end(false);
+    line->insert(QString(c));
+  }
+}
+
+void pressButton(Dialog& dialog, int id) {
+  if (auto* button = dynamic_cast<Button*>(dialog.item(id))) button->click();
+}
+
+void pressEscape(Dialog& dialog) {
+  if (auto* widget = qobject_cast<QDialog*>(dialog.host().top.data())) widget->reject();
+}
+
+}  // namespace qz::platform

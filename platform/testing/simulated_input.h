@@ -1,0 +1,43 @@
+// The user's actions as the tests make them: each event is made the way the window system makes
+// it and passes through the same translation to messages as a real one.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/dialog.h"
+#include "platform/geometry.h"
+#include "platform/messages.h"
+#include "platform/tool_window.h"
+#include "platform/window.h"
+
+namespace qz::platform {
+
+// A mouse event at a client point. buttons is a mask of MK_LBUTTON and MK_RBUTTON held during
+// a move.
+void simulateMouse(Window& window, unsigned message, Point point, WParam buttons = 0);
+// A key press; held is a mask of MK_CONTROL and MK_SHIFT held with the key.
+void simulateKey(Window& window, int virtualKey, WParam held = 0);
+// A wheel turn at the client point, in WHEEL_DELTA a notch: vertical positive away from the
+// user, horizontal positive to the right.
+void simulateWheel(Window& window, Point point, int vertical, int horizontal = 0, WParam held = 0);
+// A drag of a tool window's caption as the pointer makes it, from the screen point start through
+// each point of path, released at the last.
+void simulateCaptionDrag(ToolWindow& window, Point start, const std::vector<Point>& path);
+
+// Chooses the menu item as a click on it does; false when it is disabled or missing.
+bool chooseMenuItem(FrameWindow& frame, int id);
+// Delivers the running timer's WM_TIMER at once; false when the id is not running.
+bool fireTimer(Window& window, int id);
+
+// The user's action on a scroll bar with this scroll code (and thumb position for the thumb codes).
+void simulateScroll(ScrollBar& bar, int code, int thumbPos = 0);
+// The user types the text at the end of what the edit holds.
+void simulateTyping(Edit& edit, const std::string& text);
+// Presses the dialog's button with this id (IDOK, IDCANCEL or any other), or closes the dialog as
+// Esc or its close box do.
+void pressButton(Dialog& dialog, int id);
+void pressEscape(Dialog& dialog);
+
+}  // namespace qz::platform

@@ -1,0 +1,34 @@
+// Reading windows through the widgets behind them.
+#include "platform/testing/window_probes.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/qt_host.h"
+#include "platform/qt_types.h"
+
+namespace qz::platform {
+
+Canvas captureClient(Window& window) {
+  WindowHost& host = window.host();
+  if (!host.client) return {};
+  host.erasePending = true;
+  return canvasFromImage(host.client->grab().toImage());
+}
+
+std::optional<int> timerPeriod(const Window& window, int id) {
+  const WindowHost& host = window.host();
+  auto it = host.timers.find(id);
+  if (it == host.timers.end() || !it->second->isActive()) return std::nullopt;
+  return it->second->interval();
+}
+
+std::string openPopupText(const FrameWindow& frame) {
+  const WindowHost& host = frame.host();
+  if (!host.menuBar) return {};
+  const QAction* active = host.menuBar->activeAction();
+  return active && active->menu() && active->menu()->isVisible() ? active->text().toStdString() : std::string();
+}
+
+}  // namespace qz::platform
