@@ -50,7 +50,7 @@ bool MainFrame::handleMessage(Message& m) {
   return runEventTable(*this, eventTable, m) || FrameWindow::handleMessage(m);
 }
 
-MainFrame::MainFrame() {
+MainFrame::MainFrame(WorkerPace workerPace) {
   // The members are built; now the fields, in the order the rest depends on.
   liveSolveDisplay = 0;
   statusHoldTicks = 0;
@@ -69,7 +69,7 @@ MainFrame::MainFrame() {
   setIcon(resources::loadIcon(resources::MainIcon));
   auto check = std::make_shared<CheckRun>();
   checkRun = check.get();
-  solverThread = std::make_unique<SolverThread>(std::move(check));
+  solverThread = std::make_unique<SolverThread>(std::move(check), std::move(workerPace));
   solver = &solverThread->solver();
 
   backBuffer.resize(screenWidth, screenHeight);

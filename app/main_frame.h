@@ -44,8 +44,9 @@ std::string tenthsOfSecondsText(std::int64_t ms);
 
 class MainFrame : public platform::FrameWindow, public EditingHost {
  public:
-  // Builds everything in order and creates the window, hidden.
-  MainFrame();
+  // Builds everything in order and creates the window, hidden; the worker's solves keep the pace
+  // given (the program's: the steady clock, never held).
+  explicit MainFrame(WorkerPace workerPace = {});
   ~MainFrame() override;
 
   PuzzleModel model;

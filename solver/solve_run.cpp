@@ -31,13 +31,9 @@ void SolveRun::requestQuit() {
   wake();
 }
 
-void SolveRun::holdSteps(bool held) {
-  stepsHeld_.store(held ? 1 : 0, std::memory_order_relaxed);
-  wake();
-}
-
 void SolveRun::wake() {
-  // Taking the mutex after the store means a worker between its check and its wait cannot miss it.
+  // Taking the mutex after the store of what the worker waits for means a worker between its check
+  // and its wait cannot miss it.
   { std::lock_guard lock(wakeMutex_); }
   wakeUp_.notify_all();
 }
@@ -46,7 +42,7 @@ bool SolveRun::step() {
   if (!solveStarted() || solveFinished()) return false;
   switch (state()) {
     case Preparing:
-      startTime_ = clock_();
+      startTime_ = pace_.clock();
       solver_.prepare();
       // Preparation begins by clearing the solver's stop flag; a stop asked since `start` must
       // still end the sweeps at once.
@@ -80,7 +76,7 @@ void SolveRun::finish() {
   solvedCompletely_.store(solver_.isComplete() && solver_.gridMatchesClues() ? 1 : 0, std::memory_order_relaxed);
   solver_.releaseWork();
   stopRequested_.store(0, std::memory_order_relaxed);
-  const auto elapsed = clock_() - startTime_;
+  const auto elapsed = pace_.clock() - startTime_;
   elapsedMs_.store(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), std::memory_order_relaxed);
   state_.store(Idle, std::memory_order_relaxed);
   // Publishes the results and the finished grid.
@@ -107,10 +103,10 @@ void SolveRun::serve(WorkerJob* otherJob) {
 }
 
 void SolveRun::waitWhileHeld() {
-  if (!stepsHeld_.load(std::memory_order_relaxed)) return;
+  if (!pace_.hold()) return;
   std::unique_lock lock(wakeMutex_);
   wakeUp_.wait(lock, [this] {
-    return !stepsHeld_.load(std::memory_order_relaxed) || stopRequested_.load(std::memory_order_relaxed) ||
+    return !pace_.hold() || stopRequested_.load(std::memory_order_relaxed) ||
            quitRequested_.load(std::memory_order_relaxed);
   });
 }

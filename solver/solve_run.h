@@ -14,6 +14,20 @@
 
 namespace qz {
 
+// The worker's time and pace, fixed for a run's life. The program's reads the steady clock and never
+// holds; a test's may read a clock of its own, so that the time a solve shows is known, and hold the
+// worker, so that a solve stays running however fast its puzzle is.
+struct WorkerPace {
+  // What elapsedMs is measured with: read by the worker as the solve prepares and as it finishes.
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+  // Asked by the worker before each step of a running solve and before a pending other job: while
+  // it answers true the worker waits, until `SolveRun::wake`, a stop or a quit has it ask again.
+  using Hold = std::function<bool()>;
+
+  Clock clock = [] { return std::chrono::steady_clock::now(); };
+  Hold hold = [] { return false; };
+};
+
 // Threads: `start`, `reset`, `requestStop` and `requestQuit` come from the controlling thread;
 // `step`, `runToEnd` and `serve` run on the worker. The controlling thread may read the solver's
 // cells and `currentLine` and every accessor here at any time; the results are meaningful once
@@ -27,13 +41,7 @@ class SolveRun {
   static constexpr int SweepingRows = 2;     // and state 2 "Строка", whatever line is enumerated
   static constexpr int Finishing = 3;
 
-  // What elapsedMs is measured with: read by the worker as the solve prepares and as it finishes.
-  using Clock = std::function<std::chrono::steady_clock::time_point()>;
-
-  explicit SolveRun(Solver& solver) : solver_(solver) {}
-
-  // Tests: a clock of their own, so the time a solve shows is known. REQUIRES: no solve is running.
-  void setClock(Clock clock) { clock_ = std::move(clock); }
+  explicit SolveRun(Solver& solver, WorkerPace pace = {}) : solver_(solver), pace_(std::move(pace)) {}
 
   // Starts the solve of a solver that was just set up; a stop asked before forgotten, one asked
   // from here on kept. REQUIRES: no solve is running.
@@ -45,20 +53,17 @@ class SolveRun {
   void requestStop();
   // Asks `serve` to return once no solve is running and no other job is pending.
   void requestQuit();
-  // Tests: while held, the worker waits before each step of a running solve and before a pending
-  // other job, so either stays running however fast its puzzle is; a stop or quit request lets it
-  // go on at once.
-  void holdSteps(bool held);
 
   // Performs the action of the current state; false when no solve is running.
   bool step();
   void runToEnd();
   // The worker thread's body: runs every solve that `start` begins until quit is asked while idle.
-  // Between solves it sleeps on a condition until `start`, `wakeForJob` or `requestQuit` wakes it.
+  // Between solves it sleeps on a condition until `start`, `wake` or `requestQuit` wakes it.
   // `otherJob`, when given, runs whenever it is pending and no solve is running.
   void serve(WorkerJob* otherJob = nullptr);
-  // Wakes `serve` for its other job, after the job was scheduled.
-  void wakeForJob() { wake(); }
+  // Wakes `serve` to look again at what it waits for: its other job, after the job was scheduled,
+  // or the pace's hold, after it was let go.
+  void wake();
 
   int state() const { return state_.load(std::memory_order_relaxed); }
   bool solveStarted() const { return solveStarted_.load(std::memory_order_acquire) != 0; }
@@ -73,8 +78,6 @@ class SolveRun {
   void finish();
   void waitForWork(const WorkerJob* otherJob);
   void waitWhileHeld();
-  // Wakes a waiting `serve` after a flag it waits for was stored.
-  void wake();
 
   Solver& solver_;
   std::atomic<int> state_{Idle};
@@ -82,13 +85,11 @@ class SolveRun {
   std::atomic<int> solveFinished_{1};
   std::atomic<int> quitRequested_{0};
   std::atomic<int> stopRequested_{0};
-  std::atomic<int> stepsHeld_{0};
   std::atomic<int> solvedCompletely_{0};
   std::atomic<std::int64_t> elapsedMs_{0};
   std::mutex wakeMutex_;
   std::condition_variable wakeUp_;
-  // Set while no solve runs; `start` publishes it to the worker with the set-up.
-  Clock clock_ = [] { return std::chrono::steady_clock::now(); };
+  const WorkerPace pace_;
   // Worker only.
   bool sweepChanged_ = false;
   std::chrono::steady_clock::time_point startTime_;

@@ -6,13 +6,14 @@
 namespace qz {
 
 struct SolverThread::Work {
+  Work(std::shared_ptr<WorkerJob> job, WorkerPace pace) : run(solver, std::move(pace)), otherJob(std::move(job)) {}
   Solver solver;
-  SolveRun run{solver};
+  SolveRun run;
   std::shared_ptr<WorkerJob> otherJob;
 };
 
-SolverThread::SolverThread(std::shared_ptr<WorkerJob> otherJob) : work_(std::make_shared<Work>()) {
-  work_->otherJob = std::move(otherJob);
+SolverThread::SolverThread(std::shared_ptr<WorkerJob> otherJob, WorkerPace pace)
+    : work_(std::make_shared<Work>(std::move(otherJob), std::move(pace))) {
   // The thread keeps its own share, so whichever side lets go last frees the solver.
   std::thread([work = work_] {
     work->run.serve(work->otherJob.get());
@@ -25,7 +26,7 @@ SolverThread::~SolverThread() { requestStopAndQuit(); }
 Solver& SolverThread::solver() const { return work_->solver; }
 SolveRun& SolverThread::run() const { return work_->run; }
 
-void SolverThread::wakeForJob() const { work_->run.wakeForJob(); }
+void SolverThread::wakeForJob() const { work_->run.wake(); }
 
 void SolverThread::requestStopAndQuit() {
   if (work_->otherJob) work_->otherJob->requestStop();

@@ -15,8 +15,9 @@ namespace qz {
 // on its own, touching nothing outside what it owns.
 class SolverThread {
  public:
-  // `otherJob`, when given, is owned like the solver and run between solves (see SolveRun::serve).
-  explicit SolverThread(std::shared_ptr<WorkerJob> otherJob = nullptr);
+  // `otherJob`, when given, is owned like the solver and run between solves (see SolveRun::serve);
+  // the solves keep the pace given.
+  explicit SolverThread(std::shared_ptr<WorkerJob> otherJob = nullptr, WorkerPace pace = {});
   ~SolverThread();
   SolverThread(const SolverThread&) = delete;
   SolverThread& operator=(const SolverThread&) = delete;

@@ -12,6 +12,7 @@
 #include "app/main_frame.h"
 #include "platform/application.h"
 #include "platform/testing/test_application.h"
+#include "tests/thread/held_pace.h"
 
 namespace qz {
 
@@ -20,7 +21,7 @@ class MainFrameTest : public ::testing::Test {
   void SetUp() override {
     platform::ensureApplication();
     platform::overrideScreenSize(platform::Size{1024, 768});
-    frame = std::make_unique<MainFrame>();
+    frame = std::make_unique<MainFrame>(workerPace.pace());
     frame->show(platform::ShowCommand::Show);
     resizeClient(1024, 748);
   }
@@ -57,10 +58,10 @@ class MainFrameTest : public ::testing::Test {
       for (int y = 0; y < size; ++y) m.picture[x][y] = filled(random) || x == y ? 2 : BackgroundColor;
     m.deriveCluesFromPicture();
     showPuzzle();
-    frame->solverThread->run().holdSteps(true);
+    workerPace.hold();
   }
 
-  void letTheSolveGo() { frame->solverThread->run().holdSteps(false); }
+  void letTheSolveGo() { workerPace.letGo(frame->solverThread->run()); }
 
   void waitUntilTheSolveEnds() {
     while (frame->solveRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -73,6 +74,8 @@ class MainFrameTest : public ::testing::Test {
     platform::processPostedMessages();
   }
 
+  // Held by putHeldPuzzle; a clock of a test's own where one is set.
+  HeldPace workerPace;
   std::unique_ptr<MainFrame> frame;
 };
 

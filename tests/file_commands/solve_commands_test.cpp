@@ -85,7 +85,7 @@ TEST_F(SolveCommands, TheSolvedTextShowsTheSolveClockInWholeTenths) {
     putPicture(ColourDiamond);
     // The first reading starts the solve, every later one is c.ms after it.
     auto readings = std::make_shared<std::atomic<int>>(0);
-    frame->solverThread->run().setClock([readings, ms = c.ms] {
+    workerPace.setClock([readings, ms = c.ms] {
       const auto start = std::chrono::steady_clock::time_point(std::chrono::hours(1));
       return readings->fetch_add(1) == 0 ? start : start + std::chrono::milliseconds(ms);
     });

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "held_pace.h"
 #include "random_puzzle.h"
 #include "solver/solver_thread.h"
 
@@ -25,8 +26,9 @@ class CheckOnTheWorker : public testing::Test {
     thread->wakeForJob();
   }
 
+  HeldPace pace;
   std::shared_ptr<CheckRun> check = std::make_shared<CheckRun>();
-  std::unique_ptr<SolverThread> thread = std::make_unique<SolverThread>(check);
+  std::unique_ptr<SolverThread> thread = std::make_unique<SolverThread>(check, pace.pace());
 };
 
 TEST_F(CheckOnTheWorker, ChecksOneAfterAnotherAndPublishesTheResult) {
@@ -41,11 +43,11 @@ TEST_F(CheckOnTheWorker, ChecksOneAfterAnotherAndPublishesTheResult) {
 
 TEST_F(CheckOnTheWorker, AStopEndsTheCheckAndASolveRunsAfterIt) {
   const auto slow = randomPuzzle(99, 0.3, 3);
-  thread->run().holdSteps(true);
+  pace.hold();
   startCheck(*slow);
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_TRUE(check->running()) << "held before it begins";
-  thread->run().holdSteps(false);
+  pace.letGo(thread->run());
   std::this_thread::sleep_for(std::chrono::milliseconds(5));
   check->requestStop();
   waitForCheck(*check);

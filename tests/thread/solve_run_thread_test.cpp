@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "held_pace.h"
 #include "random_puzzle.h"
 #include "solver/solve_run.h"
 #include "solver/solver.h"
@@ -14,7 +15,7 @@ namespace {
 
 class WorkerThread : public testing::Test {
  protected:
-  WorkerThread() : run(solver), worker([this] { run.serve(); }) {}
+  WorkerThread() : run(solver, pace.pace()), worker([this] { run.serve(); }) {}
   ~WorkerThread() override {
     run.requestStop();
     run.requestQuit();
@@ -25,6 +26,7 @@ class WorkerThread : public testing::Test {
     while (!run.solveFinished()) std::this_thread::yield();
   }
 
+  HeldPace pace;
   Solver solver;
   SolveRun run;
   std::thread worker;
@@ -74,16 +76,16 @@ TEST_F(WorkerThread, AHeldSolveWaitsUntilLetGoOrStopped) {
   for (const bool stop : {false, true}) {
     const auto model = randomPuzzle(20, 0.6, 1);
     solver.setUp(*model);
-    run.holdSteps(true);
+    pace.hold();
     run.start();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_TRUE(run.solveRunning());
     EXPECT_EQ(run.state(), SolveRun::Preparing);
     if (stop) run.requestStop();
-    else run.holdSteps(false);
+    else pace.letGo(run);
     waitForFinish();
     if (!stop) EXPECT_TRUE(run.solvedCompletely());
-    run.holdSteps(false);
+    pace.letGo(run);
   }
 }
 

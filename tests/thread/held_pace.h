@@ -1,0 +1,49 @@
+// The worker's pace as the tests keep it: a hold they turn on and let go of, and a clock of their
+// own when they set one (the steady clock until then). Shared with the worker, which may outlive
+// the test's own objects by a little (a SolverThread's thread ends on its own).
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+#include "solver/solve_run.h"
+
+namespace qz {
+
+class HeldPace {
+ public:
+  // What the run or the thread is built with.
+  WorkerPace pace() const {
+    return {[state = state_] { return state->now(); }, [state = state_] { return state->held.load(); }};
+  }
+
+  // Held, the next solve or job waits before its first step until let go, stopped or quit.
+  void hold() { state_->held = true; }
+  void letGo(SolveRun& run) {
+    state_->held = false;
+    run.wake();
+  }
+
+  // The clock the next solves read. REQUIRES: no solve is running.
+  void setClock(WorkerPace::Clock clock) {
+    std::lock_guard lock(state_->mutex);
+    state_->clock = std::move(clock);
+  }
+
+ private:
+  struct State {
+    std::atomic<bool> held{false};
+    std::mutex mutex;
+    WorkerPace::Clock clock;
+    std::chrono::steady_clock::time_point now() {
+      std::lock_guard lock(mutex);
+      return clock ? clock() : std::chrono::steady_clock::now();
+    }
+  };
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+}  // namespace qz
