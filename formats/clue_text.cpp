@@ -6,17 +6,48 @@
 
 namespace qz {
 
+namespace {
+
+bool isWordSeparator(std::uint8_t byte) {
+  return byte == ' ' || byte == '\t' || byte == ',' || byte == '\n' || byte == '\r';
+}
+
+}  // namespace
+
+FileStatus checkTextBounds(const Bytes& bytes) {
+  std::size_t lines = 1;
+  std::size_t words = 0;
+  std::size_t lineLength = 0;
+  bool inWord = false;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const std::uint8_t byte = bytes[i];
+    const bool lineEnd = byte == '\n' || (byte == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'));
+    if (lineEnd) {
+      lineLength = 0;
+      if (++lines > MostTextLines)
+        return refusal("Больше " + std::to_string(MostTextLines) + " строк: это не файл головоломки");
+    } else if (++lineLength > LongestTextLine) {
+      return refusal("Строка " + std::to_string(lines) + " длиннее " + std::to_string(LongestTextLine >> 20) +
+                     " МБ: это не файл головоломки");
+    }
+    const bool separator = isWordSeparator(byte);
+    if (!separator && !inWord && ++words > MostTextWords)
+      return refusal("Больше " + std::to_string(MostTextWords) + " слов и чисел: это не файл головоломки");
+    inWord = !separator;
+  }
+  return {};
+}
+
 std::vector<std::string_view> textLines(const Bytes& bytes) {
   std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   std::vector<std::string_view> lines;
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
+    const std::size_t end = text.find_first_of("\r\n");
+    lines.push_back(text.substr(0, end));
     if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
+    const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    text.remove_prefix(end + (crlf ? 2 : 1));
   }
   return lines;
 }
@@ -52,7 +83,7 @@ bool isBlankLine(std::string_view line) { return trimmed(line).empty(); }
 
 std::optional<std::vector<std::string_view>> takeClueLines(const std::vector<std::string_view>& lines,
                                                            std::size_t& next, std::size_t count,
-                                                           bool (*belongs)(std::string_view)) {
+                                                           const ClueLineTest& belongs, SectionEnd end) {
   const std::size_t first = next;
   while (next < lines.size() && belongs(lines[next])) ++next;
   const std::vector<std::string_view> section(lines.begin() + std::ptrdiff_t(first),
@@ -61,7 +92,9 @@ std::optional<std::vector<std::string_view>> takeClueLines(const std::vector<std
   std::copy_if(section.begin(), section.end(), std::back_inserter(filled),
                [](std::string_view line) { return !isBlankLine(line); });
   if (filled.size() == count) return filled;
-  if (section.size() >= count && std::all_of(section.begin() + std::ptrdiff_t(count), section.end(), isBlankLine))
+  if (section.size() >= count &&
+      (end == SectionEnd::Anything ||
+       std::all_of(section.begin() + std::ptrdiff_t(count), section.end(), isBlankLine)))
     return std::vector<std::string_view>(section.begin(), section.begin() + std::ptrdiff_t(count));
   return std::nullopt;
 }

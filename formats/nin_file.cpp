@@ -1,6 +1,8 @@
 // Reading the .nin puzzle file.
 #include "formats/nin_file.h"
 
+#include <algorithm>
+
 #include "formats/clue_text.h"
 #include "formats/foreign_puzzle.h"
 #include "formats/puzzle_bytes.h"
@@ -9,10 +11,13 @@ namespace qz {
 
 namespace {
 
-// Every line after the size line is a clue line.
+// Every line after the size line is a clue line, comments left out.
 bool isClueLine(std::string_view) { return true; }
 
-bool isCommentOrBlank(std::string_view line) { return isBlankLine(line) || trimmed(line)[0] == '#'; }
+bool isComment(std::string_view line) {
+  const std::string_view text = trimmed(line);
+  return !text.empty() && text[0] == '#';
+}
 
 std::optional<ForeignLine> parseLine(std::string_view line, ForeignPuzzle& puzzle) {
   ForeignLine blocks;
@@ -25,9 +30,12 @@ std::optional<ForeignLine> parseLine(std::string_view line, ForeignPuzzle& puzzl
 }
 
 FileStatus parse(const Bytes& bytes, ForeignPuzzle& puzzle) {
-  const std::vector<std::string_view> lines = textLines(bytes);
+  if (FileStatus bounded = checkTextBounds(bytes); !bounded) return bounded;
+  // Comment lines may stand anywhere, as the solvers reading the format allow.
+  std::vector<std::string_view> lines = textLines(bytes);
+  lines.erase(std::remove_if(lines.begin(), lines.end(), isComment), lines.end());
   std::size_t next = 0;
-  while (next < lines.size() && isCommentOrBlank(lines[next])) ++next;
+  while (next < lines.size() && isBlankLine(lines[next])) ++next;
   const std::vector<std::string_view> size =
       next < lines.size() ? splitText(lines[next++], " \t") : std::vector<std::string_view>{};
   const std::optional<int> width = size.size() == 2 ? parseCount(size[0]) : std::nullopt;
@@ -36,7 +44,9 @@ FileStatus parse(const Bytes& bytes, ForeignPuzzle& puzzle) {
   puzzle.width = *width;
   puzzle.height = *height;
   if (!isPictureSide(*width) || !isPictureSide(*height)) return {};  // the store step says why
-  const auto clueLines = takeClueLines(lines, next, std::size_t(*height) + std::size_t(*width), isClueLine);
+  // The solvers read the clue lines one by one and stop after the last: whatever follows is ignored.
+  const auto clueLines =
+      takeClueLines(lines, next, std::size_t(*height) + std::size_t(*width), isClueLine, SectionEnd::Anything);
   if (!clueLines)
     return refusal("Нужно " + std::to_string(*height + *width) + " строк оцифровки: сначала строки, потом столбцы");
   for (std::size_t i = 0; i < clueLines->size(); ++i) {

@@ -9,9 +9,10 @@
 
 namespace qz {
 
+// Lines starting with '#' are comments wherever they stand; lines after the last clue line are ignored.
 // Loads the puzzle as its clue lists, with the black-and-white palette and a picture of UnknownColor.
 // Refused, with the model untouched and the reason returned: no size line, a size outside 1..127, too
-// few or too many clue lines, a word that is not a number, clues that do not fit their line.
+// few clue lines, a word that is not a number, clues that do not fit their line.
 FileStatus parseNinFile(const Bytes& bytes, PuzzleModel& model);
 FileStatus readNinFile(const std::string& path, PuzzleModel& model);
 

@@ -16,33 +16,48 @@ namespace {
 // Blocks without a colour letter, and goal cells '1', are of this colour.
 constexpr const char* PlainColor = "1";
 
-bool isClueLine(std::string_view line) {
-  const std::string_view text = trimmed(line);
-  return text.empty() || (text[0] >= '0' && text[0] <= '9');
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// "3b": three cells of colour b; a number without a letter is of the plain colour. Whatever follows
-// the number and its letter is ignored.
-std::optional<ForeignBlock> parseHint(std::string_view hint, ForeignPuzzle& puzzle) {
+// A line of numbers, or blank. Nonny's colour lines, which start with a colour's name, are told apart
+// by the parser, which knows the names declared.
+bool isNumberLine(std::string_view line) {
+  const std::string_view text = trimmed(line);
+  return text.empty() || isDigit(text[0]);
+}
+
+// "3b": three cells of colour b; a number without a letter is of `named` when a colour's name came
+// before it (Nonny's "red 3"), else of the plain colour. Whatever follows the number and its letter
+// is ignored.
+std::optional<ForeignBlock> parseHint(std::string_view hint, const std::optional<std::string_view>& named,
+                                      ForeignPuzzle& puzzle) {
   std::size_t digits = 0;
-  while (digits < hint.size() && hint[digits] >= '0' && hint[digits] <= '9') ++digits;
+  while (digits < hint.size() && isDigit(hint[digits])) ++digits;
   const std::optional<int> length = parseCount(hint.substr(0, digits));
   if (!length) return std::nullopt;
   if (*length == 0) return ForeignBlock{0, 0};
   const bool lettered = digits < hint.size() && isLetter(hint[digits]);
-  return ForeignBlock{*length, puzzle.colorIndex(lettered ? std::string(1, hint[digits]) : PlainColor)};
+  const std::string color = lettered ? std::string(1, hint[digits]) : named ? std::string(*named) : PlainColor;
+  return ForeignBlock{*length, puzzle.colorIndex(color)};
 }
 
 FileStatus parseClueLines(const std::vector<std::string_view>& clueLines, std::vector<ForeignLine>& into,
                           ForeignPuzzle& puzzle, const char* section) {
   for (std::size_t i = 0; i < clueLines.size(); ++i) {
     ForeignLine line;
+    std::optional<std::string_view> named;
     for (std::string_view hint : splitText(clueLines[i], ", \t")) {
-      const std::optional<ForeignBlock> block = parseHint(hint, puzzle);
-      if (!block) return refusal(std::string("Раздел ") + section + ", строка " + std::to_string(i + 1) + ": не число");
+      if (!isDigit(hint[0]) && puzzle.hasColor(std::string(hint))) {
+        named = hint;
+        continue;
+      }
+      const std::optional<ForeignBlock> block = parseHint(hint, named, puzzle);
+      if (!block)
+        return refusal(std::string("Раздел ") + section + ", строка " + std::to_string(i + 1) + ": " +
+                       quotedExcerpt(hint) + " не число и не объявленный цвет");
       if (block->length > 0) line.push_back(*block);
+      named.reset();
     }
     into.push_back(std::move(line));
   }
@@ -58,14 +73,18 @@ void parseGoal(std::string_view value, ForeignPuzzle& puzzle) {
   puzzle.goal.clear();
   for (char c : unquoted(value)) {
     if (c == ' ' || c == '\t') continue;
+    // A goal of more cells than the largest picture is refused for its size; it is not kept whole.
+    if (puzzle.goal.size() > std::size_t(LargestPictureSide * LargestPictureSide)) break;
     puzzle.goal.push_back(c == '0' ? ForeignBackground : puzzle.colorIndex(std::string(1, c)));
   }
 }
 
-// "color a #ff0000"; a line of another shape is ignored, as unknown lines are.
+// "color a #ff0000", a letter that follows the numbers of its colour, or Nonny's "color red #ff0000",
+// a name that comes before them; the RGB may go without its '#'. A line of another shape is ignored,
+// as unknown lines are.
 void parseColor(std::string_view value, ForeignPuzzle& puzzle) {
   const std::vector<std::string_view> words = splitText(value, " \t");
-  if (words.size() < 2 || words[0].size() != 1 || !isLetter(words[0][0])) return;
+  if (words.size() < 2 || isDigit(words[0][0]) || (words[0].size() == 1 && !isLetter(words[0][0]))) return;
   if (const std::optional<ColorValue> color = parseHexColor(words[1]))
     puzzle.setColorRgb(std::string(words[0]), *color);
 }
@@ -126,9 +145,15 @@ class NonParser {
     const int count = &into == &puzzle_.rows ? puzzle_.height : puzzle_.width;
     // The store step refuses the size; no lines are read for it.
     if (!isPictureSide(count) || !into.empty()) return {};
+    auto isClueLine = [this](std::string_view line) { return isNumberLine(line) || startsWithColorName(line); };
     const auto clueLines = takeClueLines(lines_, next_, std::size_t(count), isClueLine);
     if (!clueLines) return refusal(std::string("В разделе ") + section + " нужно " + std::to_string(count) + " строк");
     return parseClueLines(*clueLines, into, puzzle_, section);
+  }
+
+  bool startsWithColorName(std::string_view line) const {
+    const std::vector<std::string_view> words = splitText(line, ", \t");
+    return !words.empty() && puzzle_.hasColor(std::string(words[0]));
   }
 
   std::vector<std::string_view> lines_;
@@ -138,7 +163,10 @@ class NonParser {
   bool height_ = false;
 };
 
-FileStatus parse(const Bytes& bytes, ForeignPuzzle& puzzle) { return NonParser(bytes, puzzle).parse(); }
+FileStatus parse(const Bytes& bytes, ForeignPuzzle& puzzle) {
+  if (FileStatus bounded = checkTextBounds(bytes); !bounded) return bounded;
+  return NonParser(bytes, puzzle).parse();
+}
 
 void appendText(Bytes& out, const std::string& text) { out.insert(out.end(), text.begin(), text.end()); }
 

@@ -80,9 +80,16 @@ class ColorNames {
 };
 
 FileStatus parseLines(pugi::xml_node clues, std::vector<ForeignLine>& into, ColorNames& names) {
+  int lineNumber = 0;
   for (pugi::xml_node lineNode : clues.children("line")) {
+    ++lineNumber;
     ForeignLine line;
+    int counts = 0;
     for (pugi::xml_node count : lineNode.children("count")) {
+      // A line of 127 cells holds at most 64 blocks: more counts are refused before they are kept.
+      if (++counts > LargestPictureSide)
+        return refusal("Строка оцифровки " + std::to_string(lineNumber) + ": больше " +
+                       std::to_string(LargestPictureSide) + " чисел");
       const std::optional<int> length = parseCount(trimmed(count.text().get()));
       if (!length) return refusal("Число блока не число: " + quotedExcerpt(count.text().get()));
       const std::string colorName = count.attribute("color").as_string(names.defaultColor().c_str());
@@ -113,6 +120,9 @@ FileStatus parseImage(std::string_view image, ForeignPuzzle& puzzle, ColorNames&
       continue;
     }
     if (!inRow) return refusal("Картинка: знак вне строки");
+    // A row longer than the largest picture is refused before it is kept.
+    if (rowLength == LargestPictureSide || puzzle.height == LargestPictureSide)
+      return refusal("Картинка больше 127 x 127");
     const std::optional<int> color = names.byCharacter(c);
     if (!color) return refusal("Картинка: неизвестный знак цвета " + quotedExcerpt(std::string_view(&c, 1)));
     puzzle.goal.push_back(*color);

@@ -140,6 +140,34 @@ TEST(NonFile, ReadsAGoalWhenThereAreNoClues) {
   EXPECT_EQ(rowClues(model), (std::vector<std::string>{"1/2", "1/2"}));
 }
 
+// Nonny's colour dialect: colours declared by name, and each number after its colour's name.
+TEST(NonFile, ReadsNonnysColourNamesBeforeTheirNumbers) {
+  const PuzzleModel model = parsed(parseNonFile,
+                                   "title \"flag\"\nwidth 3\nheight 2\ncolor black #000000\ncolor blue 0000ff\n"
+                                   "rows\nblack 1 blue 1\nblue 2\n\ncolumns\nblack 1\nblue 2\nblue, 1\n");
+  EXPECT_EQ(rowClues(model), (std::vector<std::string>{"1/2 1/3", "2/3"}));
+  EXPECT_EQ(columnClues(model), (std::vector<std::string>{"1/2", "2/3", "1/3"}));
+  EXPECT_EQ(model.palette[2], rgb(1, 1, 1)) << "black, declared first, stays a colour in use";
+  EXPECT_EQ(model.palette[3], rgb(0, 0, 255));
+  EXPECT_EQ(model.palette[4], 0u);
+}
+
+TEST(NonFile, ReadsOldMacLineEnds) {
+  const PuzzleModel model = parsed(parseNonFile, "width 2\rheight 1\r\rrows\r2\rcolumns\r1\r1\r");
+  EXPECT_EQ(rowClues(model), (std::vector<std::string>{"2/2"}));
+  EXPECT_EQ(columnClues(model), (std::vector<std::string>{"1/2", "1/2"}));
+}
+
+TEST(NinFile, TakesCommentsAnywhereAndIgnoresLinesAfterTheClues) {
+  const PuzzleModel model =
+      parsed(parseNinFile, "# a comment\n3 2\n# rows\n1 1\n3\n  # columns\n2\n1\n2\n# the picture\n#.#\n###\n");
+  EXPECT_EQ(model.width, 3);
+  EXPECT_EQ(rowClues(model), (std::vector<std::string>{"1/2 1/2", "3/2"}));
+  EXPECT_EQ(columnClues(model), (std::vector<std::string>{"2/2", "1/2", "2/2"}));
+  const PuzzleModel trailing = parsed(parseNinFile, "1 1\n1\n1\nsolution\nX\n");
+  EXPECT_EQ(rowClues(trailing), (std::vector<std::string>{"1/2"}));
+}
+
 TEST(NinFile, ReadsRowsThenColumns) {
   const PuzzleModel model = parsed(parseNinFile, "# a comment\n3 2\n1 1\n3\n2\n1\n2\n");
   EXPECT_EQ(model.width, 3);
@@ -199,6 +227,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "В столбце 1 в сумме слишким большие параметры!"},
         RefusalCase{"XmlHugeNumber", parseWebpbnFile, xmlWithLines(2, std::string(40, '9')),
                     "В столбце 1 в сумме слишким большие параметры!"},
+        RefusalCase{"XmlLineOf128Counts", parseWebpbnFile,
+                    [] {
+                      std::string counts;
+                      for (int i = 0; i < 128; ++i) counts += "<count>0</count>";
+                      return "<puzzle><clues type=\"columns\"><line>" + counts +
+                             "</line></clues><clues type=\"rows\"><line/></clues></puzzle>";
+                    }(),
+                    "Строка оцифровки 1: больше 127 чисел"},
+        RefusalCase{"XmlGoalRowOf128Cells", parseWebpbnFile,
+                    "<puzzle><solution><image>|" + std::string(128, 'X') + "|</image></solution></puzzle>",
+                    "Картинка больше 127 x 127"},
         RefusalCase{"XmlRaggedGoal", parseWebpbnFile, "<puzzle><solution><image>|XX|\n|X|</image></solution></puzzle>",
                     "разной длины"},
         RefusalCase{"XmlUnknownGoalCharacter", parseWebpbnFile,
@@ -216,7 +255,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "Цветов 18"},
         RefusalCase{"NinNoSize", parseNinFile, "3\n1\n", "Нет строки с шириной и высотой"},
         RefusalCase{"NinWord", parseNinFile, "1 1\n1\nx\n", "не число"},
-        RefusalCase{"NinTooFewLines", parseNinFile, "2 2\n1\n1\n1\n", "Нужно 4 строк"},
+        RefusalCase{"NinTooFewLines", parseNinFile, "2 2\n1\n1\n# not a clue line\n1\n", "Нужно 4 строк"},
+        RefusalCase{"NonUndeclaredColourName", parseNonFile, "width 1\nheight 1\nrows\n1\ncolumns\n1 red\n",
+                    "\"red\" не число и не объявленный цвет"},
         RefusalCase{"NinZeroHeight", parseNinFile, "2 0\n1\n1\n", "2 x 0 вне пределов"}),
     [](const auto& info) { return std::string(info.param.name); });
 

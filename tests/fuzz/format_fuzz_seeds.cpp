@@ -68,10 +68,17 @@ std::vector<Bytes> nonSeeds(const qz::PuzzleModel& larger) {
   return {qz::serializeNonFile(blackAndWhite(larger)).value(),
           textSeed("title \"two colours\"\nwidth 2\nheight 2\ncolor a #ff0000\ncolor b #00f\nrows\n1a,1b\n\n"
                    "columns\n1a\n1b\n"),
-          textSeed("width 3\nheight 1\ngoal \"1a0\"\n")};
+          textSeed("width 3\nheight 1\ngoal \"1a0\"\n"),
+          // Nonny's colour names before their numbers, and old Mac line ends.
+          textSeed("width 3\nheight 2\ncolor black #000000\ncolor blue 0000ff\nrows\nblack 1 blue 1\nblue 2\n"
+                   "columns\nblack 1\nblue 2\nblue 1\n"),
+          textSeed("width 2\rheight 1\rrows\r2\rcolumns\r1\r1\r")};
 }
 
-std::vector<Bytes> ninSeeds() { return {textSeed("# seed\n3 2\n1 1\n3\n2\n1\n2\n"), textSeed("1 1\n0\n0\n")}; }
+std::vector<Bytes> ninSeeds() {
+  return {textSeed("# seed\n3 2\n1 1\n3\n2\n1\n2\n"), textSeed("1 1\n0\n0\n"),
+          textSeed("2 1\n# rows\n2\n# columns\n1\n1\ntrailing lines\n##\n")};
+}
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "check/complete_check.h"
 #include "model/puzzle_model.h"
 #include "tools/qz_cli/commands.h"
+#include "tools/qz_cli/output_text.h"
 #include "tools/qz_cli/puzzle_loading.h"
 
 namespace qz::cli {
@@ -193,23 +194,6 @@ void printSolutions(const CheckResult& result) {
   }
 }
 
-std::string jsonString(const std::string& text) {
-  std::string quoted = "\"";
-  for (unsigned char c : text) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += char(c);
-    } else if (c < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", c);
-      quoted += escape;
-    } else {
-      quoted += char(c);
-    }
-  }
-  return quoted + "\"";
-}
-
 std::string jsonLine(const FileReport& report) {
   const CheckResult& result = report.result;
   std::string line = "{\"file\":" + jsonString(report.file);
@@ -252,11 +236,12 @@ int severalFilesStatus(const std::vector<FileReport>& reports) {
 
 void printReports(const std::vector<FileReport>& reports, bool json) {
   for (const FileReport& report : reports) {
-    if (report.refusal) std::fprintf(stderr, "qz-cli check: %s: %s\n", report.file.c_str(), report.refusal->c_str());
+    const std::string name = printableName(report.file);
+    if (report.refusal) std::fprintf(stderr, "qz-cli check: %s: %s\n", name.c_str(), report.refusal->c_str());
     if (json) {
       std::printf("%s\n", jsonLine(report).c_str());
     } else if (reports.size() > 1) {
-      std::printf("%s: %s\n", report.file.c_str(), summaryLine(report).c_str());
+      std::printf("%s: %s\n", name.c_str(), summaryLine(report).c_str());
     } else if (!report.refusal) {
       std::printf("%s\n", summaryLine(report).c_str());
       printSolutions(report.result);

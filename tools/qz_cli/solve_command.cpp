@@ -15,6 +15,7 @@
 #include "solver/solve_run.h"
 #include "solver/solver.h"
 #include "tools/qz_cli/commands.h"
+#include "tools/qz_cli/output_text.h"
 #include "tools/qz_cli/puzzle_loading.h"
 
 namespace qz::cli {
@@ -132,7 +133,7 @@ int solveOne(const std::string& path, SolveEngine engine) {
   Solver solver;
   const SolveOutcome outcome = solveFile(path, engine, solver);
   if (outcome.refusal) {
-    std::fprintf(stderr, "qz-cli solve: %s: %s\n", path.c_str(), outcome.refusal->c_str());
+    std::fprintf(stderr, "qz-cli solve: %s: %s\n", printableName(path).c_str(), outcome.refusal->c_str());
     return 2;
   }
   std::printf("%s %lld ms\n", outcome.solved ? "solved" : "incomplete", outcome.elapsedMs);
@@ -183,7 +184,8 @@ int solveMany(const SolveRequest& request) {
   int status = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const SolveOutcome& outcome = batch.await(i);
-    const char* path = request.files[i].c_str();
+    const std::string printed = printableName(request.files[i]);
+    const char* path = printed.c_str();
     if (outcome.refusal) {
       std::printf("%s: refused %s\n", path, outcome.refusal->c_str());
       status = 2;
