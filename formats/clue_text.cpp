@@ -93,8 +93,7 @@ std::optional<std::vector<std::string_view>> takeClueLines(const std::vector<std
                [](std::string_view line) { return !isBlankLine(line); });
   if (filled.size() == count) return filled;
   if (section.size() >= count &&
-      (end == SectionEnd::Anything ||
-       std::all_of(section.begin() + std::ptrdiff_t(count), section.end(), isBlankLine)))
+      (end == SectionEnd::Anything || std::all_of(section.begin() + std::ptrdiff_t(count), section.end(), isBlankLine)))
     return std::vector<std::string_view>(section.begin(), section.begin() + std::ptrdiff_t(count));
   return std::nullopt;
 }

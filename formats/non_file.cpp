@@ -74,7 +74,7 @@ void parseGoal(std::string_view value, ForeignPuzzle& puzzle) {
   for (char c : unquoted(value)) {
     if (c == ' ' || c == '\t') continue;
     // A goal of more cells than the largest picture is refused for its size; it is not kept whole.
-    if (puzzle.goal.size() > std::size_t(LargestPictureSide * LargestPictureSide)) break;
+    if (puzzle.goal.size() > std::size_t(LargestPictureSide) * std::size_t(LargestPictureSide)) break;
     puzzle.goal.push_back(c == '0' ? ForeignBackground : puzzle.colorIndex(std::string(1, c)));
   }
 }
