@@ -2,8 +2,10 @@
 // each failure, the help of every command, and names that cannot break a line or the JSON.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,7 +21,27 @@ namespace {
 
 using test::runCli;
 
-std::string scratch(const std::string& name) { return testing::TempDir() + "messages_" + name; }
+// A folder of this process's own, removed when it ends: other runs of the tests may share the
+// temporary folder.
+class ProcessFolder {
+ public:
+  ProcessFolder() : path_(testing::TempDir() + "qz-messages-XXXXXX") { EXPECT_NE(::mkdtemp(path_.data()), nullptr); }
+  ProcessFolder(const ProcessFolder&) = delete;
+  ProcessFolder& operator=(const ProcessFolder&) = delete;
+  ~ProcessFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+std::string scratch(const std::string& name) {
+  static const ProcessFolder folder;
+  return folder.file(name);
+}
 
 void writeText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
