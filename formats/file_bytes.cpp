@@ -1,21 +1,15 @@
-// Whole-file byte input and crash-safe output.
+// Whole-file byte input; the crash-safe output is in safe_file_output.cpp.
 #include "formats/file_bytes.h"
 
 #include <fcntl.h>
-#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <random>
 
 namespace qz {
 
 namespace {
-
-// The longest chain of symbolic links a save follows, the kernel's own limit for a path.
-constexpr int MostLinksFollowed = 40;
 
 class FileDescriptor {
  public:
@@ -76,99 +70,6 @@ int openRegularFileForReading(const std::string& path, FileStatus& failure) {
   return fd;
 }
 
-bool writeAll(int fd, const Bytes& bytes) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    written += std::size_t(n);
-  }
-  return true;
-}
-
-std::string folderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The file a save replaces, and that file's status when it exists.
-struct SaveTarget {
-  std::string path;
-  std::optional<struct stat> existing;
-};
-
-// Follows `path` through its symbolic links, each relative one read from the folder of its link, so
-// that a save changes the file the link names and keeps the link. A link naming a missing file gives
-// that name, which the save then creates. Nothing when the chain loops, cannot be read, or ends
-// in anything but a regular file; the cause is then in `failure`.
-std::optional<SaveTarget> saveTargetOf(std::string path, FileStatus& failure) {
-  for (int hop = 0; hop <= MostLinksFollowed; ++hop) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0) {
-      if (errno == ENOENT) return SaveTarget{path, std::nullopt};
-      failure = FileStatus::fromErrno(errno);
-      return std::nullopt;
-    }
-    if (S_ISREG(status.st_mode)) return SaveTarget{path, status};
-    if (!S_ISLNK(status.st_mode)) {
-      failure = FileStatus::failed(FileFailure::NotRegularFile);
-      return std::nullopt;
-    }
-    char target[PATH_MAX];
-    const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
-    if (length <= 0 || std::size_t(length) == sizeof target) {
-      failure = FileStatus::fromErrno(length < 0 ? errno : ENAMETOOLONG);
-      return std::nullopt;
-    }
-    const std::string linked(target, std::size_t(length));
-    if (linked.front() == '/') path = linked;
-    else path = folderOf(path).append("/").append(linked);
-  }
-  failure = FileStatus::fromErrno(ELOOP);
-  return std::nullopt;
-}
-
-// A new file of a short fixed-length name in the folder, created as any new file is there (0666
-// less the umask, or the folder's default ACL), so the umask is only ever applied, never read or
-// set. O_EXCL never reuses or follows anything already at the name. Its name goes to `name`.
-int createTemporaryFile(const std::string& folder, std::string& name) {
-  static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  std::random_device random;
-  std::uniform_int_distribution<std::size_t> letter(0, sizeof Letters - 2);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string candidate = folder + "/.qz-";
-    for (int i = 0; i < 6; ++i) candidate += Letters[letter(random)];
-    const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      name = candidate;
-      return fd;
-    }
-    if (errno != EEXIST) return -1;
-  }
-  return -1;
-}
-
-// Gives the new file the owner, group and permission bits of the one it replaces. Giving a file away
-// takes privilege: without it the group alone is kept where the saver belongs to it, and otherwise
-// the file stays the saver's, as any editor's save leaves it. The bits come last because a change of
-// owner clears set-user-ID and set-group-ID.
-bool takeOverOwnerAndMode(int fd, const struct stat& old) {
-  if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-    if (errno != EPERM) return false;
-    if (::fchown(fd, uid_t(-1), old.st_gid) != 0 && errno != EPERM) return false;
-  }
-  return ::fchmod(fd, old.st_mode & 07777) == 0;
-}
-
-// Makes the rename itself durable. The new file is already in place by then, so a folder that
-// cannot be synced does not turn the save into a failure.
-void syncFolder(const std::string& folder) {
-  const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() >= 0) ::fsync(fd.get());
-}
-
 }  // namespace
 
 FileResult<Bytes> readFileBytes(const std::string& path) {
@@ -178,29 +79,6 @@ FileResult<Bytes> readFileBytes(const std::string& path) {
   Bytes bytes;
   if (FileStatus read = readAll(fd.get(), bytes); !read) return read;
   return bytes;
-}
-
-FileStatus writeFileAtomically(const std::string& path, const Bytes& bytes) {
-  if (path.empty()) return FileStatus::fromErrno(ENOENT);
-  FileStatus failure;
-  const std::optional<SaveTarget> target = saveTargetOf(path, failure);
-  if (!target) return failure;
-  const std::string folder = folderOf(target->path);
-  std::string temporary;
-  const int fd = createTemporaryFile(folder, temporary);
-  if (fd < 0) return FileStatus::fromErrno(errno);
-  const bool written =
-      writeAll(fd, bytes) && (!target->existing || takeOverOwnerAndMode(fd, *target->existing)) && ::fsync(fd) == 0;
-  // The first failing call's cause, before close and unlink can change errno.
-  int cause = written ? 0 : errno;
-  if (::close(fd) != 0 && cause == 0) cause = errno;
-  if (cause == 0 && std::rename(temporary.c_str(), target->path.c_str()) != 0) cause = errno;
-  if (cause != 0) {
-    ::unlink(temporary.c_str());
-    return FileStatus::fromErrno(cause);
-  }
-  syncFolder(folder);
-  return {};
 }
 
 }  // namespace qz

@@ -21,12 +21,15 @@ constexpr std::size_t LargestReadableFile = std::size_t(64) << 20;
 // cannot be opened or read.
 FileResult<Bytes> readFileBytes(const std::string& path);
 
-// Writes the bytes to a temporary file beside the file `path` names, then renames it over that file,
-// so that a failed save never destroys the file that was there. A symbolic link at `path` (or a chain
-// of them) is followed and kept: the file it names is replaced, or created when it is missing. The
-// replaced file's permission bits are kept, and its owner and group where the process may set them;
-// a new file gets the mode any new file gets. Fails, with everything as it was, when the system
-// refuses a step, and when `path` names anything but a regular file or a missing one.
+// Writes the bytes to a temporary file in the folder of the file `path` names, then puts it in that
+// file's place, so that a failed save never destroys the file that was there. A symbolic link at
+// `path` (or a chain of them) is followed and kept: the file it names is replaced, or created when it
+// is missing. The replaced file's permission bits are kept, and its owner and group where the process
+// may set them; a new file gets 0666 less the umask. The temporary is readable by its owner alone
+// until it has that mode, before its first byte; nothing of it is left behind by a failure, a write
+// past the file-size limit (which fails the save), or SIGINT, SIGTERM or SIGHUP. Fails, with
+// everything as it was, when the system refuses a step, and when `path` names anything but a
+// regular file or a missing one. The crash-safe output is in safe_file_output.cpp.
 FileStatus writeFileAtomically(const std::string& path, const Bytes& bytes);
 
 // Reads bytes front to back and never past the end: a read beyond the end yields 0xFF, as the

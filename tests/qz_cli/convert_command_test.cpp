@@ -1,7 +1,11 @@
 // qz-cli convert: formats by extension, the clues carried between drafts and the other formats,
 // and refusals that leave OUT untouched.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -241,6 +245,37 @@ TEST_F(Convert, SolutionOfDamagedCluesIsRefusedNamingTheLine) {
   EXPECT_EQ(convert({path("in.qzp"), path("out.svg"), "--solution"}), 2);
   EXPECT_NE(errors.find("В строке 2 повреждены параметры!"), std::string::npos) << errors;
   EXPECT_FALSE(std::filesystem::exists(path("out.svg")));
+}
+
+// Under a file-size limit (ulimit -f) that the output passes, SIGXFSZ used to end qz-cli without a
+// word and leave its temporary file; now the save fails with the usual message.
+TEST_F(Convert, AnOutputPastTheFileSizeLimitIsRefusedWithTheUsualMessage) {
+  PuzzleModel large = pictureModel(std::vector<std::string>(127, std::string(127, '2')));
+  ASSERT_TRUE(writeColorFile(path("in.qzc"), large));
+  placeOldOut("out.qzc");
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(pipeEnds[1], STDERR_FILENO);
+    ::signal(SIGXFSZ, SIG_DFL);
+    const rlimit limit{1024, 1024};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::_exit(cli::convertCommand({path("in.qzc"), path("out.qzc")}));
+  }
+  ::close(pipeEnds[1]);
+  ASSERT_GT(child, 0);
+  std::string stderrText;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) stderrText.append(buffer, std::size_t(n));
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_NE(stderrText.find("Can not save file"), std::string::npos) << stderrText;
+  EXPECT_EQ(contentOf(path("out.qzc")), oldContent);
+  EXPECT_EQ(entries(), (std::vector<std::string>{"in.qzc", "out.qzc"}));
 }
 
 struct RefusalCase {
