@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <utility>
 
 #include "check/complete_check.h"
 #include "solver/worker_job.h"
@@ -14,6 +15,10 @@ namespace qz {
 // controlling thread reads the result once `finished` is true.
 class CheckRun : public WorkerJob {
  public:
+  CheckRun() = default;
+  // The time limit measured with `now` (see CheckStop).
+  explicit CheckRun(CheckStop::Now now) : stop_(std::move(now)) {}
+
   // Copies the model and schedules the check; the caller then wakes the worker. A stop asked from
   // here on is kept. REQUIRES: no check running.
   void start(const PuzzleModel& model, const CheckOptions& options, std::chrono::milliseconds timeLimit);

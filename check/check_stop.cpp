@@ -5,12 +5,12 @@ namespace qz {
 
 void CheckStop::restart(std::chrono::milliseconds timeLimit) {
   stopRequested_.store(0, std::memory_order_relaxed);
-  deadline_ = timeLimit.count() > 0 ? Clock::now() + timeLimit : Clock::time_point::max();
+  deadline_ = timeLimit.count() > 0 ? now_() + timeLimit : Clock::time_point::max();
 }
 
 bool CheckStop::shouldStop() const {
   if (stopRequested_.load(std::memory_order_relaxed)) return true;
-  return deadline_ != Clock::time_point::max() && Clock::now() >= deadline_;
+  return deadline_ != Clock::time_point::max() && now_() >= deadline_;
 }
 
 }  // namespace qz

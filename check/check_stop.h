@@ -3,6 +3,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <utility>
 
 namespace qz {
 
@@ -10,6 +12,13 @@ namespace qz {
 class CheckStop {
  public:
   using Clock = std::chrono::steady_clock;
+  // What the time limit is measured with: read by `restart` and by every poll while a limit is set.
+  using Now = std::function<Clock::time_point()>;
+
+  CheckStop() = default;
+  // A clock of the caller's, so that a test knows when the limit passes and which poll saw it. The
+  // searches of a race poll from threads of their own, so `now` may be called from several at once.
+  explicit CheckStop(Now now) : now_(std::move(now)) {}
 
   // From any thread.
   void requestStop() { stopRequested_.store(1, std::memory_order_relaxed); }
@@ -20,6 +29,7 @@ class CheckStop {
 
  private:
   std::atomic<int> stopRequested_{0};
+  Now now_ = [] { return Clock::now(); };
   Clock::time_point deadline_ = Clock::time_point::max();
 };
 

@@ -12,6 +12,7 @@
 #include "app/main_frame.h"
 #include "platform/application.h"
 #include "platform/testing/test_application.h"
+#include "tests/support/waiting.h"
 #include "tests/thread/held_pace.h"
 
 namespace qz {
@@ -64,7 +65,7 @@ class MainFrameTest : public ::testing::Test {
   void letTheSolveGo() { workerPace.letGo(frame->solverThread->run()); }
 
   void waitUntilTheSolveEnds() {
-    while (frame->solveRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(test::waitUntil([this] { return !frame->solveRunning(); }, "the solve ends"));
   }
 
   void showPuzzle() {

@@ -1,12 +1,15 @@
 // A stop asked before or during a check, and its time limit: the check ends interrupted.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "check/depth_first_search.h"
 #include "check/line_grade.h"
 #include "check/probing.h"
 #include "check_fixture.h"
+#include "tests/support/test_clock.h"
+#include "tests/support/waiting.h"
 
 namespace qz {
 namespace {
@@ -59,7 +62,8 @@ TEST(CheckStop, EveryPhaseEndsOnAStopAskedBeforeIt) {
 }
 
 // A stop that lands while the grade runs gives no grade or the right one, never "not by lines": a
-// 127 x 127 picture that line reasoning solves, stopped from another thread as the grade begins.
+// 127 x 127 picture that line reasoning solves, its grade held at its first look at the clock
+// while another thread asks for the stop.
 TEST(CheckStop, AStopDuringTheGradeNeverGivesAWrongGrade) {
   PuzzleModel model;
   model.loadDefaultPalette(PuzzleType::BlackAndWhite);
@@ -67,35 +71,61 @@ TEST(CheckStop, AStopDuringTheGradeNeverGivesAWrongGrade) {
   for (int x = 0; x < 127; ++x)
     for (int y = 0; y < 127; ++y) model.picture[x][y] = (x * 7 + y * 3) % 5 < 3 ? 2 : BackgroundColor;
   model.deriveCluesFromPicture();
-  CheckStop stop;
-  stop.restart(std::chrono::milliseconds(0));
+  test::TestClock clock;
+  CheckStop stop(clock.reader());
+  // A limit the standing clock never reaches, so that every poll reads it.
+  stop.restart(std::chrono::hours(1));
   ASSERT_EQ(lineReasoningSolves(model, stop), std::optional<bool>(true));
-  std::thread stopper([&stop] { stop.requestStop(); });
+
+  std::atomic<bool> armed = false;
+  bool stopLanded = false;
+  std::thread stopper([&] {
+    clock.holdTheNextReading();
+    armed = true;
+    stopLanded = clock.waitForAHeldReading();
+    stop.requestStop();
+    clock.resume();
+  });
+  ASSERT_TRUE(test::waitUntil([&armed] { return armed.load(); }, "the clock holds its next reading"));
   const std::optional<bool> graded = lineReasoningSolves(model, stop);
   stopper.join();
-  EXPECT_TRUE(!graded || *graded) << "stopped, or done before the stop came";
+  ASSERT_TRUE(stopLanded) << "the grade never looked at the clock";
+  EXPECT_TRUE(!graded || *graded) << "stopped, or done before it saw the stop";
 }
 
+// The stop comes from another thread while the check runs: a look at the clock after its thousandth
+// is held while the stop is asked, then let go.
 TEST(CheckStop, AStopFromAnotherThreadEndsTheSearch) {
   CheckOptions options;
   const auto model = endlessCounting(options);
-  CheckStop stop;
-  stop.restart(std::chrono::milliseconds(0));
-  std::thread stopper([&stop] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  test::TestClock clock;
+  CheckStop stop(clock.reader());
+  stop.restart(std::chrono::hours(1));
+  bool stopLanded = false;
+  std::thread stopper([&] {
+    stopLanded = test::waitUntil([&] { return clock.readings() >= 1000; }, "the check polls");
+    clock.holdTheNextReading();
+    stopLanded = stopLanded && clock.waitForAHeldReading();
     stop.requestStop();
+    clock.resume();
   });
   const CheckResult result = checkPuzzle(*model, options, stop);
   stopper.join();
+  ASSERT_TRUE(stopLanded);
   EXPECT_EQ(result.verdict, CheckVerdict::Interrupted);
 }
 
+// The limit is measured from the restart with the check's clock, here one millisecond a reading:
+// the check runs until a poll reads the limit, and not before.
 TEST(CheckStop, TheTimeLimitEndsTheSearch) {
   CheckOptions options;
   const auto model = endlessCounting(options);
-  CheckStop stop;
+  test::TestClock clock;
+  clock.advanceEachReading(std::chrono::milliseconds(1));
+  CheckStop stop(clock.reader());
   stop.restart(std::chrono::milliseconds(30));
   EXPECT_EQ(checkPuzzle(*model, options, stop).verdict, CheckVerdict::Interrupted);
+  EXPECT_GE(clock.readings(), 31) << "the restart's reading, then a poll a millisecond until the limit";
 }
 
 }  // namespace

@@ -107,7 +107,6 @@ TEST_F(SolveCommands, StartClearsThePictureAndTheTicksShowTheProgress) {
     if (!frame->liveSolveDisplay) break;
     EXPECT_TRUE(std::regex_match(statusText(), progress)) << statusText();
     EXPECT_EQ(frame->statusHoldTicks, 40);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   command(CmdSolveStop);
   waitUntilTheSolveEnds();
@@ -177,7 +176,7 @@ TEST_F(SolveCommands, ClosingTheWindowWhileSolvingNeitherWaitsNorCrashes) {
   frame->sendMessage(platform::WM_CLOSE);
   EXPECT_FALSE(frame->exists());
   frame.reset();
-  while (!worker.expired()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(test::waitUntil([&worker] { return worker.expired(); }, "the worker ends"));
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
 #include "check/background_work.h"
 #include "check/set_propagation.h"
 #include "random_puzzle.h"
+#include "tests/support/test_clock.h"
+#include "tests/support/waiting.h"
 
 namespace qz {
 namespace {
@@ -118,12 +121,20 @@ TEST(SolutionRace, AStopReturnsAndTheSearchesEndAfterTheCallersDataIsGone) {
       for (int y = 0; y < 30; ++y) model->picture[x][y] = x == y ? 2 : BackgroundColor;
     model->deriveCluesFromPicture();
     const auto prepared = std::make_unique<Prepared>(*model);
-    CheckStop stop;
-    stop.restart(std::chrono::milliseconds(0));
-    std::thread stopper([&stop] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    // The stop is asked while the race waits on its searches: their caller's look at the clock
+    // is held meanwhile (a limit the standing clock never reaches makes it look at every poll).
+    test::TestClock clock;
+    CheckStop stop(clock.reader());
+    stop.restart(std::chrono::hours(1));
+    std::atomic<bool> armed = false;
+    std::thread stopper([&] {
+      clock.holdTheNextReading();
+      armed = true;
+      EXPECT_TRUE(clock.waitForAHeldReading());
       stop.requestStop();
+      clock.resume();
     });
+    EXPECT_TRUE(test::waitUntil([&armed] { return armed.load(); }, "the clock holds its next reading"));
     EXPECT_FALSE(raceSolutionSearches(prepared->puzzle, prepared->sets, {}, 1000000, MostSearchers, stop, solutions));
     stopper.join();
   }

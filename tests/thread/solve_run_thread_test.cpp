@@ -9,6 +9,7 @@
 #include "random_puzzle.h"
 #include "solver/solve_run.h"
 #include "solver/solver.h"
+#include "tests/support/waiting.h"
 
 namespace qz {
 namespace {
@@ -22,8 +23,8 @@ class WorkerThread : public testing::Test {
     worker.join();
   }
 
-  void waitForFinish() {
-    while (!run.solveFinished()) std::this_thread::yield();
+  ::testing::AssertionResult waitForFinish() {
+    return test::waitUntil([this] { return run.solveFinished(); }, "the solve ends");
   }
 
   HeldPace pace;
@@ -45,7 +46,7 @@ TEST_F(WorkerThread, DisplayCopiesTheGridWhileTheSolveRunsAndStops) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   run.requestStop();
-  waitForFinish();
+  ASSERT_TRUE(waitForFinish());
   EXPECT_GE(lastLine, 0);
   EXPECT_LT(lastLine, size);
   const std::vector<ColorIndex> final = copyGrid(solver, size);
@@ -61,7 +62,7 @@ TEST_F(WorkerThread, RunsOneSolveAfterAnother) {
     const auto model = randomPuzzle(20, 0.6, seed);
     solver.setUp(*model);
     run.start();
-    waitForFinish();
+    ASSERT_TRUE(waitForFinish());
     // Dense pictures of this size come out whole by line reasoning with these seeds.
     EXPECT_TRUE(run.solvedCompletely()) << "seed " << seed;
     for (int x = 0; x < 20; ++x)
@@ -83,7 +84,7 @@ TEST_F(WorkerThread, AHeldSolveWaitsUntilLetGoOrStopped) {
     EXPECT_EQ(run.state(), SolveRun::Preparing);
     if (stop) run.requestStop();
     else pace.letGo(run);
-    waitForFinish();
+    ASSERT_TRUE(waitForFinish());
     if (!stop) EXPECT_TRUE(run.solvedCompletely());
     pace.letGo(run);
   }

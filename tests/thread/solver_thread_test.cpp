@@ -4,16 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
 #include "random_puzzle.h"
+#include "tests/support/waiting.h"
 
 namespace qz {
 namespace {
 
-void waitForFinish(const SolveRun& run) {
-  while (!run.solveFinished()) std::this_thread::yield();
+::testing::AssertionResult waitForFinish(const SolveRun& run) {
+  return test::waitUntil([&run] { return run.solveFinished(); }, "the solve ends");
+}
+
+::testing::AssertionResult threadEnds(const std::weak_ptr<const void>& lifetime) {
+  return test::waitUntil([&lifetime] { return lifetime.expired(); }, "the thread ends");
 }
 
 bool everyCellDecided(const Solver& solver, int size) {
@@ -28,7 +34,7 @@ TEST(SolverThread, SolvesOneStartAfterAnotherAndReportsTheResult) {
     const auto model = randomPuzzle(20, 0.6, seed);
     thread.solver().setUp(*model);
     thread.run().start();
-    waitForFinish(thread.run());
+    ASSERT_TRUE(waitForFinish(thread.run()));
     EXPECT_EQ(thread.run().state(), SolveRun::Idle);
     ASSERT_EQ(thread.run().solvedCompletely(), everyCellDecided(thread.solver(), 20)) << "seed " << seed;
   }
@@ -41,7 +47,7 @@ TEST(SolverThread, StopRightAfterStartEndsTheSolveWithAConsistentResult) {
   thread.solver().setUp(*model);
   thread.run().start();
   thread.run().requestStop();
-  waitForFinish(thread.run());
+  ASSERT_TRUE(waitForFinish(thread.run()));
   EXPECT_EQ(thread.run().state(), SolveRun::Idle);
   // The stop came before the sweeps; preparation alone leaves this picture unfinished.
   EXPECT_FALSE(thread.run().solvedCompletely());
@@ -51,7 +57,7 @@ TEST(SolverThread, StopRightAfterStartEndsTheSolveWithAConsistentResult) {
   const auto dense = randomPuzzle(20, 0.6, 4);
   thread.solver().setUp(*dense);
   thread.run().start();
-  waitForFinish(thread.run());
+  ASSERT_TRUE(waitForFinish(thread.run()));
   EXPECT_TRUE(thread.run().solvedCompletely());
 }
 
@@ -60,38 +66,46 @@ TEST(SolverThread, ResetBetweenSolvesLeavesTheThreadIdleUntilTheNextStart) {
   const auto model = randomPuzzle(20, 0.6, 5);
   thread.solver().setUp(*model);
   thread.run().start();
-  waitForFinish(thread.run());
+  ASSERT_TRUE(waitForFinish(thread.run()));
   thread.run().reset();
   EXPECT_FALSE(thread.run().solveStarted());
   EXPECT_FALSE(thread.run().solveRunning());
   thread.solver().setUp(*model);
   thread.run().start();
-  waitForFinish(thread.run());
+  ASSERT_TRUE(waitForFinish(thread.run()));
   EXPECT_TRUE(thread.run().solvedCompletely());
 }
 
-// The window lets go of the thread in the middle of a long solve, while its display has been
-// copying the grid; the thread stops, releases the solver and ends without anyone waiting for it.
+// The window lets go of the thread in the middle of a long solve, after its display copied the
+// grid; the thread stops, releases the solver and ends without anyone waiting for it. The solve's
+// clock, read as preparation begins, holds the steps after it, so the owner goes between them.
 TEST(SolverThread, OwnerGoneWhileSolvingTheThreadEndsOnItsOwn) {
   constexpr int size = 60;
   const auto model = randomPuzzle(size, 0.3, 7);
-  auto thread = std::make_unique<SolverThread>();
+  auto held = std::make_shared<std::atomic<bool>>(false);
+  WorkerPace pace;
+  pace.clock = [held] {
+    held->store(true);
+    return std::chrono::steady_clock::now();
+  };
+  pace.hold = [held] { return held->load(); };
+  auto thread = std::make_unique<SolverThread>(nullptr, pace);
   thread->solver().setUp(*model);
-  thread->run().start();
-  for (int tick = 0; tick < 20; ++tick) {
-    copyGrid(thread->solver(), size);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  SolveRun& run = thread->run();
+  run.start();
+  ASSERT_TRUE(test::waitUntil([&run] { return run.state() == SolveRun::SweepingColumns; }, "preparation ends"));
+  copyGrid(thread->solver(), size);
+  EXPECT_TRUE(run.solveRunning());
   const std::weak_ptr<const void> lifetime = thread->lifetime();
   thread.reset();
-  while (!lifetime.expired()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(threadEnds(lifetime));
 }
 
 TEST(SolverThread, OwnerGoneWhileIdleTheThreadEnds) {
   auto thread = std::make_unique<SolverThread>();
   const std::weak_ptr<const void> lifetime = thread->lifetime();
   thread.reset();
-  while (!lifetime.expired()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(threadEnds(lifetime));
 }
 
 }  // namespace
