@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "benchmark_puzzles.h"
 #include "check/check_puzzle.h"
 #include "check/complete_check.h"
 #include "check/line_marginals.h"
@@ -25,20 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::shared_ptr<qz::PuzzleModel> randomPicture(int size, int colours, double density, unsigned seed) {
-  auto model = std::make_shared<qz::PuzzleModel>();
-  model->loadDefaultPalette(colours > 1 ? qz::PuzzleType::Colour : qz::PuzzleType::BlackAndWhite);
-  model->width = model->height = std::int8_t(size);
-  std::mt19937 random(seed);
-  std::bernoulli_distribution filled(density);
-  std::uniform_int_distribution<int> colour(0, colours - 1);
-  for (int x = 0; x < size; ++x)
-    for (int y = 0; y < size; ++y)
-      model->picture[x][y] =
-          filled(random) ? qz::ColorIndex(qz::FirstDrawingColor + colour(random)) : qz::BackgroundColor;
-  model->deriveCluesFromPicture();
-  return model;
-}
+using qz::bench::corpusDir;
+using qz::bench::randomPicture;
 
 // Dominoes: 2 x 2 diagonal pairs, each with two solutions on its own, placed along the diagonal of the
 // grid and tied together by a frame of lines that only one choice of every domino satisfies when
@@ -235,11 +224,6 @@ void registerEncodingSizes() {
               ->Unit(benchmark::kMillisecond)
               ->Iterations(1);
       }
-}
-
-fs::path corpusDir() {
-  if (const char* dir = std::getenv("QZ_CORPUS")) return dir;
-  return fs::path(QZ_SOURCE_DIR_AT_BUILD).parent_path() / "shared" / "corpus";
 }
 
 void registerCorpus() {

@@ -1,6 +1,8 @@
 // The check's copy of a puzzle's clue lists.
 #include "check/check_puzzle.h"
 
+#include <array>
+
 namespace qz {
 
 LineClues CheckLine::clues() const {
@@ -38,6 +40,17 @@ CheckPuzzle CheckPuzzle::fromModel(const PuzzleModel& model) {
   for (const auto* family : {&puzzle.columns, &puzzle.rows})
     for (const CheckLine& line : *family) puzzle.valuesInUse |= line.colours();
   return puzzle;
+}
+
+bool CheckPuzzle::colourTotalsAgree() const {
+  std::array<long, ColorSlots> difference{};
+  for (const CheckLine& line : columns)
+    for (int j = 0; j < line.count(); ++j) difference[line.color[j]] += line.length[j];
+  for (const CheckLine& line : rows)
+    for (int j = 0; j < line.count(); ++j) difference[line.color[j]] -= line.length[j];
+  for (long d : difference)
+    if (d != 0) return false;
+  return true;
 }
 
 }  // namespace qz

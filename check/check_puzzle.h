@@ -33,6 +33,9 @@ struct CheckPuzzle {
   // REQUIRES: findDamagedClues(model) found nothing.
   static CheckPuzzle fromModel(const PuzzleModel& model);
   const CheckLine& line(bool column, int index) const { return column ? columns[index] : rows[index]; }
+  // Every picture cell of a colour lies in one column and one row, so the columns' blocks and the
+  // rows' blocks of each colour must cover as many cells; where they do not, no picture holds the clues.
+  bool colourTotalsAgree() const;
 };
 
 }  // namespace qz

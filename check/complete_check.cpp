@@ -56,6 +56,11 @@ void decideUndecided(const CheckPuzzle& puzzle, CellSets& sets, const CheckOptio
 
 void decide(const PuzzleModel& model, const CheckOptions& options, const CheckStop& stop, CheckResult& result) {
   const CheckPuzzle puzzle = CheckPuzzle::fromModel(model);
+  // A typo in one clue number shows here at once; the searches would take long to prove it.
+  if (!puzzle.colourTotalsAgree()) {
+    result.verdict = CheckVerdict::None;
+    return;
+  }
   CellSets sets(puzzle.width, puzzle.height, puzzle.valuesInUse);
   const Propagation outcome = narrow(puzzle, sets, options, stop);
   if (outcome == Propagation::Stopped) return;

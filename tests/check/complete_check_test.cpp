@@ -153,6 +153,39 @@ TEST(CompleteCheck, ContradictingCluesHaveNoSolution) {
   }
 }
 
+// A typo in one clue number makes the columns and the rows of its colour cover different numbers of
+// cells: counting refutes it before any search, so even a check stopped before it began says none.
+TEST(CompleteCheck, ATypoInOneNumberIsRefutedByCountingAlone) {
+  const TextPicture picture = {"aab.b", "a.bbb", ".aa.a", "bb..a"};
+  const struct {
+    const char* name;
+    bool column;
+    int line;
+    int clue;
+    int change;
+  } typos[] = {
+      {"a column's first number larger", true, 0, 0, +1},
+      {"a column's last number smaller", true, 4, 1, -1},
+      {"a row's number larger", false, 1, 1, +1},
+      {"a row's number smaller", false, 3, 0, -1},
+  };
+  CheckStop stopped;
+  stopped.requestStop();
+  const auto intact = test::puzzleOfPicture(picture);
+  EXPECT_EQ(checkPuzzle(*intact, CheckOptions{}, stopped).verdict, CheckVerdict::Interrupted)
+      << "the puzzle without a typo waits for the search";
+  for (const auto& typo : typos) {
+    auto model = test::puzzleOfPicture(picture);
+    std::int8_t& length =
+        typo.column ? model->columnClueLength[typo.line][typo.clue] : model->rowClueLength[typo.line][typo.clue];
+    length = std::int8_t(length + typo.change);
+    ASSERT_GE(length, 1) << typo.name;
+    const CheckResult result = checkPuzzle(*model, CheckOptions{}, stopped);
+    EXPECT_EQ(result.verdict, CheckVerdict::None) << typo.name;
+    EXPECT_TRUE(result.solutions.empty()) << typo.name;
+  }
+}
+
 TEST(CompleteCheck, ProbingAndTheOtherEncodingsGiveTheSameVerdicts) {
   // The SAT search alone, so that every encoding decides what propagation leaves open.
   CheckOptions plainOptions;
