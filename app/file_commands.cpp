@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/main_frame.h"
-#include "check/unique_solution.h"
+#include "check/solved_picture.h"
 #include "dialogs/background_color_dialog.h"
 #include "dialogs/parameters_dialog.h"
 #include "formats/foreign_puzzle.h"
@@ -103,21 +103,19 @@ constexpr std::initializer_list<PuzzleFormat> SaveFormats = {PuzzleFormat::Color
                                                              PuzzleFormat::Parameter, PuzzleFormat::Xml,
                                                              PuzzleFormat::Non,       PuzzleFormat::Svg};
 
-// The solved picture of the puzzle: the picture shown when it solves the clues, else the one solution
-// the complete check proves. Nothing, with the reason in `refusal`, when there is none to print.
-std::unique_ptr<Grid<ColorIndex>> solvedPicture(const PuzzleModel& model, std::string& refusal) {
-  if (pictureSolvesClues(model)) return std::make_unique<Grid<ColorIndex>>(model.picture);
-  if (const std::optional<ClueError> damage = findDamagedClues(model)) {
-    refusal = clueErrorText(*damage);
-    return nullptr;
-  }
-  UniqueSolution found = findUniqueSolution(model, UniqueSolutionTimeLimit);
-  switch (found.verdict) {
-    case CheckVerdict::Unique: return std::move(found.picture);
-    case CheckVerdict::Multiple: refusal = "У головоломки больше одного решения: решение не напечатать"; break;
-    case CheckVerdict::None: refusal = "У головоломки нет решения: решение не напечатать"; break;
-    case CheckVerdict::Interrupted:
-      refusal = "Единственное решение не найдено за " + std::to_string(UniqueSolutionTimeLimit.count() / 1000) +
+// The solved picture of the puzzle to print: the picture shown when it solves the clues, else the one
+// solution the complete check proves. Nothing, with the reason in `refusal`, when there is none.
+std::unique_ptr<Grid<ColorIndex>> solutionToPrint(const PuzzleModel& model, std::string& refusal) {
+  CheckStop stop;
+  stop.restart(SolvedPictureTimeLimit);
+  SolvedPicture found = solvedPicture(model, stop);
+  switch (found.end) {
+    case SolvedPicture::End::Found: return std::move(found.picture);
+    case SolvedPicture::End::Damaged: refusal = clueErrorText(*found.damage); break;
+    case SolvedPicture::End::Multiple: refusal = "У головоломки больше одного решения: решение не напечатать"; break;
+    case SolvedPicture::End::None: refusal = "У головоломки нет решения: решение не напечатать"; break;
+    case SolvedPicture::End::Interrupted:
+      refusal = "Единственное решение не найдено за " + std::to_string(SolvedPictureTimeLimit.count() / 1000) +
                 " секунд: решение не напечатать";
       break;
   }
@@ -207,7 +205,7 @@ bool MainFrame::saveAs() {
   if (*format == PuzzleFormat::Svg && chosen->filterIndex == SolutionFilterIndex) {
     // A printed sheet is no copy of the puzzle: the work stays unsaved.
     std::string refusal;
-    const std::unique_ptr<Grid<ColorIndex>> solution = solvedPicture(model, refusal);
+    const std::unique_ptr<Grid<ColorIndex>> solution = solutionToPrint(model, refusal);
     if (!solution) {
       showCommandMessage(refusal);
       return false;

@@ -75,10 +75,5 @@ FileStatus storeParsedPuzzle(const Bytes& bytes, PuzzleModel& model, FileStatus 
 bool hasOnlyFirstColor(const PuzzleModel& model);
 // The drawing slots a writer names: those in use in the palette and those the clues name, in order.
 std::vector<ColorIndex> colorSlotsInUse(const PuzzleModel& model);
-// The same sizes and, line by line, the same blocks of the same colours.
-bool sameClueLists(const PuzzleModel& a, const PuzzleModel& b);
-// Every picture cell is background or a drawing colour and the picture's runs are exactly the clues:
-// the picture is the puzzle's solution and can be written as its goal.
-bool pictureSolvesClues(const PuzzleModel& model);
 
 }  // namespace qz

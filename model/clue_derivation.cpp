@@ -1,4 +1,6 @@
-// Clue lists derived from the runs of a picture.
+// Clue lists derived from the runs of a picture, and whether a picture's runs are a puzzle's clues.
+#include <memory>
+
 #include "model/puzzle_model.h"
 
 namespace qz {
@@ -41,6 +43,32 @@ void PuzzleModel::deriveCluesFromPicture() {
     rowClueCount[y] = deriveLine(
         width, [&](int x) { return picture[x][y]; }, rowClueLength[y], rowClueColor[y]);
   fitClueAreaToClues();
+}
+
+bool sameClueLists(const PuzzleModel& a, const PuzzleModel& b) {
+  if (a.width != b.width || a.height != b.height) return false;
+  auto sameFamily = [](int lines, const auto& countsA, const auto& lengthsA, const auto& colorsA, const auto& countsB,
+                       const auto& lengthsB, const auto& colorsB) {
+    for (int line = 0; line < lines; ++line) {
+      if (countsA[line] != countsB[line]) return false;
+      for (int i = 0; i < countsA[line]; ++i)
+        if (lengthsA[line][i] != lengthsB[line][i] || colorsA[line][i] != colorsB[line][i]) return false;
+    }
+    return true;
+  };
+  return sameFamily(a.width, a.columnClueCount, a.columnClueLength, a.columnClueColor, b.columnClueCount,
+                    b.columnClueLength, b.columnClueColor) &&
+         sameFamily(a.height, a.rowClueCount, a.rowClueLength, a.rowClueColor, b.rowClueCount, b.rowClueLength,
+                    b.rowClueColor);
+}
+
+bool pictureSolvesClues(const PuzzleModel& model) {
+  for (int x = 0; x < model.width; ++x)
+    for (int y = 0; y < model.height; ++y)
+      if (model.picture[x][y] < BackgroundColor || model.picture[x][y] > LastDrawingColor) return false;
+  auto derived = std::make_unique<PuzzleModel>(model);
+  derived->deriveCluesFromPicture();
+  return sameClueLists(model, *derived);
 }
 
 }  // namespace qz

@@ -181,6 +181,12 @@ class PuzzleModel {
 // such line is reported, columns before rows. A line without clues is not damage: it is all background.
 std::optional<ClueError> findDamagedClues(const PuzzleModel& model);
 
+// The same sizes and, line by line, the same blocks of the same colours.
+bool sameClueLists(const PuzzleModel& a, const PuzzleModel& b);
+// Every picture cell is background or a drawing colour and the picture's runs are exactly the clues:
+// the picture is the puzzle's solution (a file's goal, the picture a printed solution shows).
+bool pictureSolvesClues(const PuzzleModel& model);
+
 // A cell of the picture is still UnknownColor: the picture is not fully known.
 bool pictureHasUnknownCell(const PuzzleModel& model);
 // A painted cell whose colour is not BlackAndWhiteFilledColor, the one colour a compact file keeps:

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "check/unique_solution.h"
+#include "check/solved_picture.h"
 #include "formats/foreign_puzzle.h"
 #include "formats/puzzle_files.h"
 #include "formats/puzzle_svg.h"
@@ -125,21 +125,18 @@ bool carryClues(PuzzleFormat from, PuzzleFormat to, PuzzleModel& model, std::str
   return true;
 }
 
-// The solved picture to print: the file's own picture when it solves the clues, else the one solution
-// the complete check proves; several solutions, none, or no answer in time are refused.
-std::unique_ptr<Grid<ColorIndex>> solvedPicture(const PuzzleModel& model, std::string& error) {
-  if (const std::optional<ClueError> damage = findDamagedClues(model)) {
-    error = clueErrorText(*damage);
-    return nullptr;
-  }
-  if (pictureSolvesClues(model)) return std::make_unique<Grid<ColorIndex>>(model.picture);
-  UniqueSolution found = findUniqueSolution(model, UniqueSolutionTimeLimit);
-  switch (found.verdict) {
-    case CheckVerdict::Unique: return std::move(found.picture);
-    case CheckVerdict::Multiple: error = "--solution: the puzzle has more than one solution"; break;
-    case CheckVerdict::None: error = "--solution: the puzzle has no solution"; break;
-    case CheckVerdict::Interrupted:
-      error = "--solution: no solution proved unique within " + std::to_string(UniqueSolutionTimeLimit.count() / 1000) +
+// The solved picture to print; several solutions, none, or no answer in time are refused.
+std::unique_ptr<Grid<ColorIndex>> solutionToPrint(const PuzzleModel& model, std::string& error) {
+  CheckStop stop;
+  stop.restart(SolvedPictureTimeLimit);
+  SolvedPicture found = solvedPicture(model, stop);
+  switch (found.end) {
+    case SolvedPicture::End::Found: return std::move(found.picture);
+    case SolvedPicture::End::Damaged: error = clueErrorText(*found.damage); break;
+    case SolvedPicture::End::Multiple: error = "--solution: the puzzle has more than one solution"; break;
+    case SolvedPicture::End::None: error = "--solution: the puzzle has no solution"; break;
+    case SolvedPicture::End::Interrupted:
+      error = "--solution: no solution proved unique within " + std::to_string(SolvedPictureTimeLimit.count() / 1000) +
               " seconds";
       break;
   }
@@ -160,7 +157,7 @@ bool pictureIsKnownWhereNeeded(const ConvertRequest& request, PuzzleFormat forma
 bool writeOutput(const ConvertRequest& request, PuzzleFormat format, const PuzzleModel& model, std::string& error) {
   FileStatus written;
   if (request.solution) {
-    const std::unique_ptr<Grid<ColorIndex>> picture = solvedPicture(model, error);
+    const std::unique_ptr<Grid<ColorIndex>> picture = solutionToPrint(model, error);
     if (!picture) return false;
     written = writePuzzleSvg(request.out, model, picture.get());
   } else {
