@@ -64,7 +64,7 @@ Result MainFrame::onSize(const Message&) {
   }
   hScrollBar.setPage(hScrollPage + 1);
   vScrollBar.setPage(vScrollPage + 1);
-  statusBar.postMessage(WM_SIZE, SIZE_RESTORED, 0);
+  status.followResize();
   return 0;
 }
 

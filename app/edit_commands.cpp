@@ -53,7 +53,7 @@ void MainFrame::onEditStop() {
 
 void MainFrame::onCleanWorkArea() {
   if (editing) editSession.beginStep();
-  model.cleanWorkArea(editing != 0);
+  model.cleanWorkArea(editing);
   if (editing) editSession.endStep();
   redrawCells();
   invalidate(visibleBoardRect());

@@ -53,11 +53,10 @@ bool MainFrame::handleMessage(Message& m) {
 MainFrame::MainFrame(WorkerPace workerPace) {
   // The members are built; now the fields, in the order the rest depends on.
   liveSolveDisplay = 0;
-  statusHoldTicks = 0;
   model.palette.fill(0);
   model.resetKeyColors();
 
-  hasPuzzle = 0;
+  hasPuzzle = false;
   cellWidth = cellHeight = 15;
   Size screen = screenSize();
   screenWidth = screen.width;
@@ -85,7 +84,7 @@ MainFrame::MainFrame(WorkerPace workerPace) {
   editSession.createToolWindows();
 
   framesPerSecond = 1;
-  editing = 0;
+  editing = false;
   setTimer(SolveDisplayTimer, 1000);
   setTimer(MenuTimer, MenuTimerPeriodMs);
   updateMenuState();
@@ -110,7 +109,7 @@ Result MainFrame::onCreate(const Message&) {
   cornerBox.show(false);
   hScrollBar.show(false);
   vScrollBar.show(false);
-  statusBar.create(*this, StatusBarId);
+  status.create(*this, StatusBarId);
 
   const int bitmapIds[] = {resources::NewBitmap, resources::OpenBitmap, resources::SaveAsBitmap};
   const int commandIds[] = {CmdNew, CmdOpen, CmdSaveAs};
@@ -141,10 +140,7 @@ Result MainFrame::onEraseBackground(const Message&) {
   return 1;
 }
 
-void MainFrame::setStatusText(const std::string& text, int holdTicks) {
-  statusBar.setText(text);
-  statusHoldTicks = holdTicks;
-}
+void MainFrame::setStatusText(const std::string& text, int holdTicks) { status.show(text, holdTicks); }
 
 Result MainFrame::onTimer(const Message& m) {
   if (m.timerId() == MenuTimer) {
@@ -152,7 +148,7 @@ Result MainFrame::onTimer(const Message& m) {
     // a check ending between the two left the menu grey for one more tick beside its verdict.
     updateCheckDisplay();
     updateMenuState();
-    if (statusHoldTicks > 0 && --statusHoldTicks == 0) statusBar.setText("Ready");
+    status.tick();
   } else if (m.timerId() == SolveDisplayTimer) {
     updateSolveDisplay();
   }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/cursor_sprite.h"
+#include "app/status_line.h"
 #include "check/check_run.h"
 #include "editing/editing_host.h"
 #include "editing/editing_session.h"
@@ -56,10 +57,7 @@ class MainFrame : public platform::FrameWindow, public EditingHost {
   std::int32_t framesPerSecond = 1;
   std::int32_t avgCharWidth = 0;
   std::int32_t textHeight = 0;
-  // 100 ms ticks before the status text goes back to "Ready"; 0 keeps the text.
-  std::int32_t statusHoldTicks = 0;
   CursorSprite cursorSprite;
-  std::int32_t editing = 0;
   std::int32_t screenWidth = 0;
   std::int32_t screenHeight = 0;
   std::int32_t cellWidth = 15;
@@ -72,14 +70,12 @@ class MainFrame : public platform::FrameWindow, public EditingHost {
   CheckRun* checkRun = nullptr;
   // Set while a check runs whose result the board has not shown yet.
   std::int32_t liveCheckDisplay = 0;
-  std::int32_t hasPuzzle = 0;
   std::int32_t liveSolveDisplay = 0;
   platform::ScrollBar hScrollBar;
   platform::ScrollBar vScrollBar;
   std::int32_t vScrollPage = 0;
   std::int32_t hScrollPage = 0;
   platform::Button cornerBox;
-  platform::StatusBar statusBar;
   std::int32_t scrollX = 0;
   std::int32_t scrollY = 0;
   // The file openFileOfCommandLineLater was given.
@@ -96,7 +92,7 @@ class MainFrame : public platform::FrameWindow, public EditingHost {
   // What editing asks of the main window.
   platform::FrameWindow& mainWindow() override { return *this; }
   const platform::FrameWindow& mainWindow() const override { return *this; }
-  bool inEditing() const override { return editing != 0; }
+  bool inEditing() const override { return editing; }
   platform::Size cellSize() const override { return {cellWidth, cellHeight}; }
   platform::Point scrollOffset() const override { return {scrollX, scrollY}; }
   void scrollHorizontallyTo(int x) override;
@@ -178,7 +174,15 @@ class MainFrame : public platform::FrameWindow, public EditingHost {
   bool handleMessage(platform::Message& m) override;
 
  private:
+  // The tests' one way in (tests/app/main_frame_testing.h).
+  friend class MainFrameTesting;
+
   static const platform::EventTable<MainFrame> eventTable;
+
+  // The work mode's flags; a running solve is the worker's state.
+  bool hasPuzzle = false;
+  bool editing = false;
+  StatusLine status;
 
   // The New, Open and Save As items' bitmaps, kept while the menu shows them.
   platform::Canvas menuBitmaps[3];

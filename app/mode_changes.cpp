@@ -11,8 +11,8 @@ void MainFrame::enterEditing(const std::string& statusText) {
   // A solve that ended just before has had its last copy to the board skipped: the picture is
   // being replaced or edited now, and the old grid must not be copied over it afterwards.
   liveSolveDisplay = 0;
-  editing = 1;
-  hasPuzzle = 1;
+  editing = true;
+  hasPuzzle = true;
   editSession.restart();
   resetLayout();
   setStatusText(statusText, CommandTextHold);
@@ -24,8 +24,8 @@ void MainFrame::enterEditing(const std::string& statusText) {
 void MainFrame::enterDisplay() {
   // The undo history goes with the editing.
   editSession.history.clear();
-  editing = 0;
-  hasPuzzle = 1;
+  editing = false;
+  hasPuzzle = true;
   resetLayout();
   setStatusText("Шедевр", CommandTextHold);
   redrawSolveView();

@@ -63,14 +63,16 @@ void MainFrame::showSolverProgress() {
   }
   if (!run.solveStarted()) return;
   const int line = solver->currentLine.load(std::memory_order_relaxed) + 1;
+  // A state between the named ones keeps the text shown, held as long.
+  std::string text = status.text();
   switch (run.state()) {
-    case SolveRun::Preparing: statusBar.setText("Первые штрихи..."); break;
-    case SolveRun::SweepingColumns: statusBar.setText("Столбец " + std::to_string(line)); break;
-    case SolveRun::SweepingRows: statusBar.setText("Строка " + std::to_string(line)); break;
-    case SolveRun::Finishing: statusBar.setText("Освобождение памяти..."); break;
+    case SolveRun::Preparing: text = "Первые штрихи..."; break;
+    case SolveRun::SweepingColumns: text = "Столбец " + std::to_string(line); break;
+    case SolveRun::SweepingRows: text = "Строка " + std::to_string(line); break;
+    case SolveRun::Finishing: text = "Освобождение памяти..."; break;
     default: break;
   }
-  statusHoldTicks = ProgressTextHold;
+  status.show(text, ProgressTextHold);
 }
 
 }  // namespace qz

@@ -5,6 +5,7 @@
 #include "main_frame_fixture.h"
 #include "platform/testing/simulated_input.h"
 #include "platform/testing/window_probes.h"
+#include "tests/app/main_frame_testing.h"
 
 namespace qz {
 namespace {
@@ -38,7 +39,7 @@ TEST_F(BoardLayoutTest, BarsAndCornerBoxFollowTheBoardsSizeAgainstTheClientArea)
     EXPECT_EQ(frame->vScrollBar.isVisible(), c.vertical);
     EXPECT_EQ(frame->cornerBox.isVisible(), c.horizontal && c.vertical);
     EXPECT_FALSE(frame->cornerBox.isEnabled());
-    EXPECT_EQ(frame->statusBar.rect(), (Rect{0, hc - 20, wc, hc}));
+    EXPECT_EQ(inside(*frame).status().rect(), (Rect{0, hc - 20, wc, hc}));
     if (c.horizontal && c.vertical) {
       EXPECT_EQ(frame->hScrollBar.rect(), Rect::fromSize(0, hc - 36, wc - 16, 16));
       EXPECT_EQ(frame->vScrollBar.rect(), Rect::fromSize(wc - 16, 0, 16, hc - 36));

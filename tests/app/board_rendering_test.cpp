@@ -7,6 +7,7 @@
 #include "editing/contrast_color.h"
 #include "main_frame_fixture.h"
 #include "platform/testing/window_probes.h"
+#include "tests/app/main_frame_testing.h"
 
 namespace qz {
 namespace {
@@ -131,7 +132,7 @@ TEST_F(BoardRenderingTest, EditViewMeasuresTypedNumbersAndLeavesEmptyCellsBlank)
   m.rowClueCellColor[2][0] = 4;
   m.columnClueCell[6][0] = 0;
   m.columnClueCellColor[6][0] = 4;
-  frame->editing = 1;
+  inside(*frame).editing() = true;
   frame->redrawEditView();
   const Point o = frame->boardOrigin();
   const int th = frame->textHeight;
@@ -148,7 +149,7 @@ TEST_F(BoardRenderingTest, EditViewMeasuresTypedNumbersAndLeavesEmptyCellsBlank)
 
 TEST_F(BoardRenderingTest, EditViewMarksTheCursorCellAroundItsInscribedDisc) {
   putStripedPuzzle(10, 10);
-  frame->editing = 1;
+  inside(*frame).editing() = true;
   frame->redrawEditView();
   const Point o = frame->boardOrigin();
   // The cursor starts at column 0, depth 0: the cell right above the picture's first column.
@@ -206,7 +207,7 @@ TEST_F(BoardRenderingTest, NegativeNumbersAreWrittenWithTheirMinusSign) {
   m.copyCluesToClueArea();
   m.columnClueCell[2][0] = -128;
   m.columnClueCellColor[2][0] = 2;
-  frame->editing = 1;
+  inside(*frame).editing() = true;
   frame->redrawEditView();
   expectNumber(row, m.palette[2], ink, {row.left + (15 - frame->textWidth("-56")) / 2 + 1, row.top + (15 - th) / 2 + 1},
                "-56");

@@ -12,6 +12,7 @@
 #include "app/main_frame.h"
 #include "platform/application.h"
 #include "platform/testing/test_application.h"
+#include "tests/app/main_frame_testing.h"
 #include "tests/support/waiting.h"
 #include "tests/thread/held_pace.h"
 
@@ -69,7 +70,7 @@ class MainFrameTest : public ::testing::Test {
   }
 
   void showPuzzle() {
-    frame->hasPuzzle = 1;
+    inside(*frame).hasPuzzle() = true;
     frame->resetLayout();
     frame->redrawSolveView();
     platform::processPostedMessages();

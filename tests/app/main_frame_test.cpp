@@ -6,6 +6,7 @@
 #include "platform/testing/test_application.h"
 #include "platform/testing/window_probes.h"
 #include "resources/resources.h"
+#include "tests/app/main_frame_testing.h"
 
 namespace qz {
 namespace {
@@ -25,8 +26,8 @@ TEST(MainFrameConstructionTest, BuildsTheWindowHiddenWithEveryFieldAtItsStart) {
   EXPECT_EQ(frame.editSession.currentTool, ToolId::Pencil);
   EXPECT_EQ(frame.editSession.brushSize, 2);
   EXPECT_EQ(frame.framesPerSecond, 1);
-  EXPECT_EQ(frame.hasPuzzle, 0);
-  EXPECT_EQ(frame.editing, 0);
+  EXPECT_FALSE(inside(frame).hasPuzzle());
+  EXPECT_FALSE(inside(frame).editing());
   EXPECT_EQ(frame.screenWidth, 1024);
   EXPECT_EQ(frame.screenHeight, 768);
   EXPECT_EQ(frame.cellWidth, 15);
@@ -49,12 +50,12 @@ TEST(MainFrameConstructionTest, BuildsTheWindowHiddenWithEveryFieldAtItsStart) {
 TEST_F(MainFrameStateTest, AStatusTextHeldForFortyTicksTurnsIntoReady) {
   frame->setStatusText("Шедевр", 40);
   for (int tick = 0; tick < 39; ++tick) fireTimer(*frame, MenuTimer);
-  EXPECT_EQ(frame->statusBar.text(), "Шедевр");
+  EXPECT_EQ(inside(*frame).status().text(), "Шедевр");
   fireTimer(*frame, MenuTimer);
-  EXPECT_EQ(frame->statusBar.text(), "Ready");
+  EXPECT_EQ(inside(*frame).status().text(), "Ready");
   frame->setStatusText("Решено за 1.2 сек.", 0);
   for (int tick = 0; tick < 50; ++tick) fireTimer(*frame, MenuTimer);
-  EXPECT_EQ(frame->statusBar.text(), "Решено за 1.2 сек.") << "a hold of 0 keeps the text";
+  EXPECT_EQ(inside(*frame).status().text(), "Решено за 1.2 сек.") << "a hold of 0 keeps the text";
 }
 
 TEST_F(MainFrameStateTest, ClosingTheWindowDestroysItAndEndsItsTimers) {

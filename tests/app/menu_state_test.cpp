@@ -7,6 +7,7 @@
 #include "platform/testing/test_application.h"
 #include "platform/testing/window_probes.h"
 #include "resources/command_ids.h"
+#include "tests/app/main_frame_testing.h"
 
 namespace qz {
 namespace {
@@ -46,12 +47,12 @@ class MenuStateTest : public MainFrameTest {
     }
     if (mode == Mode::Solving) {
       putHeldPuzzle();
-      frame->editing = 0;
+      inside(*frame).editing() = false;
       frame->sendMessage(platform::WM_COMMAND, CmdSolveStart);
       ASSERT_TRUE(frame->solveRunning());
     }
-    frame->hasPuzzle = mode != Mode::Empty;
-    frame->editing = mode == Mode::Editing;
+    inside(*frame).hasPuzzle() = mode != Mode::Empty;
+    inside(*frame).editing() = mode == Mode::Editing;
     ASSERT_TRUE(fireTimer(*frame, MenuTimer));
   }
   static bool expected(const Row& row, Mode mode) {

@@ -2,6 +2,7 @@
 // for looking at the drawing on a real display.
 #include "app/main_frame.h"
 #include "platform/application.h"
+#include "tests/app/main_frame_testing.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class ShowBoard : public qz::platform::Application {
         m.picture[x][y] = dx * dx + dy * dy < 100 ? 2 : (x + y) % 7 < 2 ? 3 + x / 15 : qz::BackgroundColor;
       }
     m.deriveCluesFromPicture();
-    frame_->hasPuzzle = 1;
+    inside(*frame_).hasPuzzle() = true;
     frame_->resetLayout();
     frame_->redrawSolveView();
     frame_->setStatusText("Шедевр", 40);

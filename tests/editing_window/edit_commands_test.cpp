@@ -8,6 +8,7 @@
 #include "platform/testing/simulated_input.h"
 #include "platform/testing/test_application.h"
 #include "resources/command_ids.h"
+#include "tests/app/main_frame_testing.h"
 
 namespace qz {
 namespace {
@@ -78,9 +79,9 @@ TEST_F(EditCommandsTest, StartLaysEachClueListOutWithItsLastBlockNextToThePictur
   frame->editSession.currentColor = 4;
 
   ASSERT_TRUE(choose(CmdEditStart));
-  EXPECT_EQ(frame->editing, 1);
+  EXPECT_TRUE(inside(*frame).editing());
   EXPECT_EQ(frame->editSession.currentColor, FirstDrawingColor);
-  EXPECT_EQ(frame->statusBar.text(), "Шедевр");
+  EXPECT_EQ(inside(*frame).status().text(), "Шедевр");
   EXPECT_EQ(m.columnClueCell[2][0], 2);
   EXPECT_EQ(m.columnClueCell[2][1], 1);
   EXPECT_EQ(m.columnClueCell[2][2], 3);
@@ -98,8 +99,8 @@ TEST_F(EditCommandsTest, StartThenStopWithTheCluesGivesBackTheSameClueLists) {
   const Clues before = clues();
   ASSERT_TRUE(choose(CmdEditStart));
   stopChoosing(ConditionDialog::CluesButton);
-  EXPECT_EQ(frame->editing, 0);
-  EXPECT_EQ(frame->hasPuzzle, 1);
+  EXPECT_FALSE(inside(*frame).editing());
+  EXPECT_TRUE(inside(*frame).hasPuzzle());
   EXPECT_TRUE(ui.messages.empty());
   expectSameClues(before, clues());
 }
@@ -113,7 +114,7 @@ TEST_F(EditCommandsTest, NumbersTypedWithTheKeyboardBecomeTheCondition) {
   stopChoosing(ConditionDialog::CluesButton);
   ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].text;
   const PuzzleModel& m = frame->model;
-  ASSERT_EQ(frame->editing, 0);
+  ASSERT_FALSE(inside(*frame).editing());
   EXPECT_EQ(m.columnClueCount[0], 1);
   EXPECT_EQ(m.columnClueLength[0][0], 2);
   EXPECT_EQ(m.columnClueColor[1][0], 3);
@@ -157,7 +158,7 @@ TEST_P(ClueErrorTest, StopShowsTheFirstErrorAndEditingGoesOn) {
   EXPECT_EQ(ui.messages[0].text, GetParam().message);
   EXPECT_EQ(ui.messages[0].caption, "Ошибки в оцифровке");
   EXPECT_EQ(ui.messages[0].icon, platform::MessageIcon::Error);
-  EXPECT_EQ(frame->editing, 1);
+  EXPECT_TRUE(inside(*frame).editing());
   expectSameClues(before, clues());
 }
 
@@ -190,7 +191,7 @@ TEST_F(EditCommandsTest, ThePictureIsRefusedWithAMessageWhileACellIsUnknown) {
   setPicture({"a?a", "..b"});
   const Clues before = clues();
   stopChoosing(ConditionDialog::PictureButton);
-  EXPECT_EQ(frame->editing, 1);
+  EXPECT_TRUE(inside(*frame).editing());
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text,
             "В рисунке остались неизвестные клетки: закрасьте их или сделайте фоном, чтобы получить параметры. "
@@ -202,7 +203,7 @@ TEST_F(EditCommandsTest, ThePictureIsRefusedWithAMessageWhileACellIsUnknown) {
   setPicture({"a.a", "..b"});
   stopChoosing(ConditionDialog::PictureButton);
   const PuzzleModel& m = frame->model;
-  ASSERT_EQ(frame->editing, 0);
+  ASSERT_FALSE(inside(*frame).editing());
   EXPECT_EQ(m.rowClueCount[0], 2);
   EXPECT_EQ(m.columnClueCount[2], 2);
   EXPECT_EQ(m.columnClueColor[2][1], 3);
@@ -220,7 +221,7 @@ TEST_F(EditCommandsTest, StopClosedWithEscapeLeavesEditingAsItWas) {
   });
   ASSERT_TRUE(choose(CmdEditStop));
   EXPECT_EQ(ui.dialogsRun, 1);
-  EXPECT_EQ(frame->editing, 1);
+  EXPECT_TRUE(inside(*frame).editing());
   EXPECT_TRUE(ui.messages.empty()) << "the bad clues were not even checked";
   EXPECT_EQ(frame->model.columnClueCell[0][0], 5);
 }
@@ -254,7 +255,7 @@ TEST_F(EditCommandsTest, CleanParametersEmptiesTheTypedNumbersOnlyWhileEditing) 
   for (int y = 0; y < 6; ++y)
     for (int d = 0; d < m.clueAreaWidth; ++d) EXPECT_EQ(m.rowClueCell[y][d], 0);
   EXPECT_EQ(m.columnClueCellColor[0][0], 4) << "the colours stay";
-  EXPECT_EQ(frame->editing, 1);
+  EXPECT_TRUE(inside(*frame).editing());
   expectBoardAsRedrawn();
 }
 

@@ -8,6 +8,7 @@
 #include "formats/color_file.h"
 #include "formats/parameter_file.h"
 #include "platform/testing/simulated_input.h"
+#include "tests/app/main_frame_testing.h"
 
 namespace qz {
 namespace {
@@ -18,7 +19,7 @@ using MakingPuzzlesTest = EndToEndTest;
 
 TEST_F(MakingPuzzlesTest, DrawnPictureBecomesTheConditionSolvesAndSaves) {
   newPuzzle(6, 6, 3, 3);
-  ASSERT_EQ(frame->editing, 1);
+  ASSERT_TRUE(inside(*frame).editing());
   EXPECT_TRUE(toolWindowsVisible());
   EXPECT_EQ(frame->editSession.settingsWindow->edits[0].text(), "6") << "the Settings window shows the new sizes";
 
@@ -42,7 +43,7 @@ TEST_F(MakingPuzzlesTest, DrawnPictureBecomesTheConditionSolvesAndSaves) {
   EXPECT_EQ(frame->model.columnClueCellColor[2][1], 3);
 
   stopEditingWith(ConditionDialog::PictureButton);
-  ASSERT_EQ(frame->editing, 0);
+  ASSERT_FALSE(inside(*frame).editing());
   EXPECT_FALSE(toolWindowsVisible());
   const PuzzleModel& m = frame->model;
   EXPECT_EQ(m.rowClueCount[1], 2);
@@ -83,7 +84,7 @@ TEST_F(MakingPuzzlesTest, TypedNumbersBecomeTheConditionAndSolveToTheirPicture) 
     pressButton(d, platform::IDOK);
   });
   choose(CmdEditStop);
-  ASSERT_EQ(frame->editing, 0) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  ASSERT_FALSE(inside(*frame).editing()) << (ui.messages.empty() ? "" : ui.messages[0].text);
   EXPECT_FALSE(toolWindowsVisible());
   const PuzzleModel& m = frame->model;
   const int expected[3] = {1, 3, 1};
@@ -104,7 +105,7 @@ TEST_F(MakingPuzzlesTest, TypedNumbersThatDoNotFitKeepEditing) {
   newPuzzle(3, 3, 1, 1);
   type("9");
   stopEditingWith(ConditionDialog::CluesButton);
-  EXPECT_EQ(frame->editing, 1);
+  EXPECT_TRUE(inside(*frame).editing());
   EXPECT_TRUE(toolWindowsVisible());
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].caption, "Ошибки в оцифровке");

@@ -7,6 +7,7 @@
 #include "formats/color_file.h"
 #include "platform/testing/test_application.h"
 #include "platform/testing/window_probes.h"
+#include "tests/app/main_frame_testing.h"
 
 namespace qz {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(ToolWindowsWithBoardTest, ToolWindowsShowExactlyWhileEditing) {
 
   ui.answerFile(path("shown.qzc"));
   choose(CmdOpen);
-  EXPECT_EQ(frame->editing, 0);
+  EXPECT_FALSE(inside(*frame).editing());
   EXPECT_FALSE(toolWindowsVisible()) << "Open while editing";
 
   choose(CmdEditStart);

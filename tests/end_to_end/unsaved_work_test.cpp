@@ -7,6 +7,7 @@
 
 #include "end_to_end_fixture.h"
 #include "platform/testing/test_application.h"
+#include "tests/app/main_frame_testing.h"
 
 namespace qz {
 namespace {
@@ -63,7 +64,7 @@ TEST_P(DroppingCommandTest, CancelKeepsEverythingAndNoDropsTheWork) {
   ASSERT_TRUE(frame->exists());
   EXPECT_FALSE(wentOn(GetParam(), 0, dialogs));
   EXPECT_EQ(picture(), painted);
-  EXPECT_TRUE(frame->editing);
+  EXPECT_TRUE(inside(*frame).editing());
 
   ui.answerQuestion(Answer::No);
   give(GetParam());
@@ -124,7 +125,7 @@ TEST_F(UnsavedWorkTest, APuzzleMadeByEditStopIsUnsavedUntilSaveAsWritesIt) {
   newPuzzle(6, 6, 2, 2);
   paintSomething();
   stopEditingWith(ConditionDialog::PictureButton);
-  ASSERT_FALSE(frame->editing);
+  ASSERT_FALSE(inside(*frame).editing());
 
   ui.answerQuestion(Answer::Yes);
   ui.answerFile(std::nullopt);
@@ -169,7 +170,7 @@ TEST_F(UnsavedWorkTest, APuzzleStoppedAfterSaveDraftIsUnsavedUntilWrittenAsAPuzz
   ui.answerFile(path("work.drf"));
   command(CmdOpenDraft);
   ASSERT_EQ(questionsAsked(), 2u);
-  ASSERT_TRUE(frame->editing);
+  ASSERT_TRUE(inside(*frame).editing());
   stopEditingWith(ConditionDialog::PictureButton);
   ui.answerFile(std::nullopt);
   command(CmdOpen);

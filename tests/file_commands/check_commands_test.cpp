@@ -6,6 +6,7 @@
 #include "editing/contrast_color.h"
 #include "file_commands_fixture.h"
 #include "platform/testing/simulated_input.h"
+#include "tests/app/main_frame_testing.h"
 
 namespace qz {
 namespace {
@@ -39,9 +40,9 @@ TEST_F(CheckCommands, IsRefusedWhileEditingAndForDamagedClues) {
   command(CmdSolveCheck);
   EXPECT_TRUE(ui.messages.empty()) << "no puzzle: nothing";
   putPicture({"2211", "1111", "1221"});
-  frame->editing = 1;
+  inside(*frame).editing() = true;
   command(CmdSolveCheck);
-  frame->editing = 0;
+  inside(*frame).editing() = false;
   frame->model.rowClueColor[2][0] = 1;
   command(CmdSolveCheck);
   ASSERT_EQ(ui.messages.size(), 2u);
@@ -62,7 +63,7 @@ TEST_F(CheckCommands, AUniquePuzzleEndsWithItsSolutionAndGrade) {
   EXPECT_TRUE(
       std::regex_match(statusText(), std::regex("Решение единственное \\(логикой по линиям\\), [0-9.]+ сек\\.")))
       << statusText();
-  EXPECT_EQ(frame->statusHoldTicks, 0);
+  EXPECT_EQ(inside(*frame).status().holdTicks(), 0);
   EXPECT_EQ(frame->model.picture[3][1], 3);
   EXPECT_TRUE(boardShowsThePicture());
 }

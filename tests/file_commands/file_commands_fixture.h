@@ -14,6 +14,7 @@
 #include "platform/testing/simulated_input.h"
 #include "resources/command_ids.h"
 #include "tests/app/main_frame_fixture.h"
+#include "tests/app/main_frame_testing.h"
 #include "tests/formats/format_test_support.h"
 
 namespace qz {
@@ -59,7 +60,7 @@ class FileCommandsTest : public MainFrameTest {
     return lines;
   }
 
-  std::string statusText() { return frame->statusBar.text(); }
+  std::string statusText() { return inside(*frame).status().text(); }
 
   // Timer 0 ticks until the tick that shows the end of the solve; false if it never comes.
   bool tickUntilTheSolveIsShown() {

@@ -22,6 +22,7 @@
 #include "platform/testing/test_application.h"
 #include "resources/background_color_template.h"
 #include "resources/parameters_template.h"
+#include "tests/app/main_frame_testing.h"
 #include "tests/formats/bitmap_builder.h"
 
 namespace qz {
@@ -78,13 +79,13 @@ TEST_P(NewCommand, ChecksTheSizesInOrderAndMakesTheEmptyPuzzle) {
     EXPECT_EQ(ui.messages[0].text, c.message);
     EXPECT_EQ(ui.messages[0].caption, "Ошибка!");
     EXPECT_EQ(ui.messages[0].icon, platform::MessageIcon::Warning);
-    EXPECT_EQ(frame->hasPuzzle, 0) << "the dialog stayed open and was left with Esc";
+    EXPECT_FALSE(inside(*frame).hasPuzzle()) << "the dialog stayed open and was left with Esc";
     EXPECT_EQ(frame->model.width, 0);
     return;
   }
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(frame->hasPuzzle, 1);
-  EXPECT_EQ(frame->editing, 1);
+  EXPECT_TRUE(inside(*frame).hasPuzzle());
+  EXPECT_TRUE(inside(*frame).editing());
   EXPECT_EQ(statusText(), "Пока не шедевр");
   EXPECT_EQ(frame->model.width, std::atoi(c.w));
   EXPECT_EQ(frame->model.clueAreaHeight, std::atoi(c.ch));
@@ -131,7 +132,7 @@ TEST_F(FileCommandsTest, NewCancelledAfterAnErrorStoresNothing) {
   command(CmdNew);
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"Неправилная высота оцифровки"});
   EXPECT_EQ(frame->model.width, 30);
-  EXPECT_EQ(frame->editing, 0);
+  EXPECT_FALSE(inside(*frame).editing());
 }
 
 TEST_F(FileCommandsTest, TheParametersDialogStartsWithItsDefaults) {
@@ -170,7 +171,7 @@ TEST_F(FileCommandsTest, EachFileDialogAsksWithItsDefaultNameAndFilter) {
     ui.answerFile(std::nullopt);
     command(e.command);
   }
-  frame->editing = 1;
+  inside(*frame).editing() = true;
   ui.answerFile(std::nullopt);
   command(CmdSaveDraftAs);
   ASSERT_EQ(ui.fileRequests.size(), 5u);
@@ -217,8 +218,8 @@ TEST_P(OpenAndSolve, ShowsThePuzzleAndSolvesItLive) {
 
   open(file);
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(frame->hasPuzzle, 1);
-  EXPECT_EQ(frame->editing, 0);
+  EXPECT_TRUE(inside(*frame).hasPuzzle());
+  EXPECT_FALSE(inside(*frame).editing());
   EXPECT_EQ(statusText(), "Шедевр");
   EXPECT_EQ(frame->model.clueAreaHeight, original.clueAreaHeight) << "the ClueArea fits the clues";
   EXPECT_EQ(frame->model.columnClueCount, original.columnClueCount);
@@ -380,7 +381,7 @@ TEST_F(FileCommandsTest, OpenReadsNinAndShowsWhyAForeignFileIsRefused) {
   std::ofstream(path("cross.nin")) << "3 3\n1\n3\n1\n1\n3\n1\n";
   open(path("cross.nin"));
   EXPECT_TRUE(ui.messages.empty()) << ui.messages.at(0).text;
-  EXPECT_EQ(frame->hasPuzzle, 1);
+  EXPECT_TRUE(inside(*frame).hasPuzzle());
   EXPECT_EQ(frame->model.width, 3);
   EXPECT_EQ(frame->model.rowClueCount[1], 1);
   EXPECT_EQ(frame->model.picture[1][1], UnknownColor);
@@ -398,7 +399,7 @@ TEST_F(FileCommandsTest, SaveAsNeedsAPuzzleAndTheEndOfEditing) {
   EXPECT_TRUE(ui.fileRequests.empty()) << "nothing at all before the first puzzle";
   EXPECT_TRUE(ui.messages.empty());
   putStripedPuzzle(12, 9);
-  frame->editing = 1;
+  inside(*frame).editing() = true;
   command(CmdSaveAs);
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"Сначало необходимо закончить редактирование"});
   EXPECT_TRUE(ui.fileRequests.empty());
@@ -518,8 +519,8 @@ TEST_F(FileCommandsTest, ImportBmpAsksForTheBackgroundAndShowsThePicture) {
   EXPECT_EQ(m.palette[2], red);
   EXPECT_EQ(m.picture[2][0], 2);
   EXPECT_EQ(m.columnClueCount[0], 1) << "clues derived";
-  EXPECT_EQ(frame->hasPuzzle, 1);
-  EXPECT_EQ(frame->editing, 0);
+  EXPECT_TRUE(inside(*frame).hasPuzzle());
+  EXPECT_FALSE(inside(*frame).editing());
   EXPECT_EQ(statusText(), "Шедевр");
 
   // Red chosen as background this time: typed near it.
@@ -541,15 +542,15 @@ TEST_F(FileCommandsTest, AFileOnTheCommandLineOpensAsItsCommandWould) {
   diamond.deriveCluesFromPicture();
   ASSERT_TRUE(writePuzzleFile(path("puzzle.xml"), PuzzleFormat::Xml, diamond));
   frame->openFileOfCommandLine(path("puzzle.xml"));
-  EXPECT_EQ(frame->hasPuzzle, 1);
-  EXPECT_EQ(frame->editing, 0);
+  EXPECT_TRUE(inside(*frame).hasPuzzle());
+  EXPECT_FALSE(inside(*frame).editing());
   EXPECT_EQ(frame->model.columnClueCount, diamond.columnClueCount);
 
   ASSERT_TRUE(writePuzzleFile(path("draft.drf"), PuzzleFormat::Draft, diamond));
   frame->openFileOfCommandLine(path("draft.drf"));
-  EXPECT_EQ(frame->editing, 1) << "a draft opens into editing";
+  EXPECT_TRUE(inside(*frame).editing()) << "a draft opens into editing";
   frame->editSession.showToolWindows(false);
-  frame->editing = 0;
+  inside(*frame).editing() = false;
 
   const Bytes bitmap = testing_support::makeBitmap({{rgb(255, 255, 255), rgb(0, 0, 0)}});
   std::ofstream(path("image.bmp"), std::ios::binary)
@@ -568,7 +569,7 @@ TEST_F(FileCommandsTest, AnUnreadableFileOnTheCommandLineLeavesTheWindowEmpty) {
   platform::processPostedMessages();
   frame->openFileOfCommandLine(path("unknown.txt"));
   EXPECT_EQ(messageFirstLines(), (std::vector<std::string>{"Can not load file", "Unknown file extension"}));
-  EXPECT_EQ(frame->hasPuzzle, 0);
+  EXPECT_FALSE(inside(*frame).hasPuzzle());
 }
 
 TEST_F(FileCommandsTest, ImportBmpFailuresKeepThePuzzle) {
@@ -610,8 +611,8 @@ TEST_F(FileCommandsTest, DraftsOpenIntoEditingAndSaveOnlyWhileEditing) {
   ui.answerFile(path("work.drf"));
   command(CmdOpenDraft);
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(frame->editing, 1);
-  EXPECT_EQ(frame->hasPuzzle, 1);
+  EXPECT_TRUE(inside(*frame).editing());
+  EXPECT_TRUE(inside(*frame).hasPuzzle());
   EXPECT_EQ(statusText(), "Шедевр");
   EXPECT_EQ(frame->model.columnClueCell[1][0], 5);
   EXPECT_TRUE(samePicture(frame->model, draft));
@@ -630,7 +631,7 @@ TEST_F(FileCommandsTest, DraftsOpenIntoEditingAndSaveOnlyWhileEditing) {
   EXPECT_EQ(messageFirstLines(), (std::vector<std::string>{"Unknown file extension", "Can not save file",
                                                            "Unknown file extension", "Can not load file"}));
 
-  frame->editing = 0;
+  inside(*frame).editing() = false;
   const size_t asked = ui.fileRequests.size();
   command(CmdSaveDraftAs);
   EXPECT_EQ(ui.fileRequests.size(), asked) << "outside editing Save draft as does nothing";

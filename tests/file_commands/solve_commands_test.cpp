@@ -8,6 +8,7 @@
 
 #include "file_commands_fixture.h"
 #include "platform/testing/simulated_input.h"
+#include "tests/app/main_frame_testing.h"
 
 namespace qz {
 namespace {
@@ -28,7 +29,7 @@ TEST_F(SolveCommands, StartIsRefusedWhileEditing) {
   EXPECT_TRUE(ui.messages.empty()) << "no puzzle: nothing";
 
   putPicture(ColourDiamond);
-  frame->editing = 1;
+  inside(*frame).editing() = true;
   command(CmdSolveStart);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Сначала необходимо закончить редактирование");
@@ -106,13 +107,13 @@ TEST_F(SolveCommands, StartClearsThePictureAndTheTicksShowTheProgress) {
     fireTimer(*frame, SolveDisplayTimer);
     if (!frame->liveSolveDisplay) break;
     EXPECT_TRUE(std::regex_match(statusText(), progress)) << statusText();
-    EXPECT_EQ(frame->statusHoldTicks, 40);
+    EXPECT_EQ(inside(*frame).status().holdTicks(), 40);
   }
   command(CmdSolveStop);
   waitUntilTheSolveEnds();
   ASSERT_TRUE(tickUntilTheSolveIsShown());
   EXPECT_EQ(statusText(), "Возможно несколько вариантов решения(Некорректное условие).");
-  EXPECT_EQ(frame->statusHoldTicks, 0);
+  EXPECT_EQ(inside(*frame).status().holdTicks(), 0);
   EXPECT_TRUE(boardShowsThePicture());
 }
 
@@ -162,7 +163,7 @@ TEST_F(SolveCommands, TheLastCopyOfAnEndedSolveIsNotMadeOverANewPuzzle) {
   ui.answerDialog([](platform::Dialog& d) { pressButton(d, platform::IDOK); });
   command(CmdNew);
   ASSERT_EQ(frame->model.width, 30);
-  frame->editing = 0;  // as Edit > Stop leaves it
+  inside(*frame).editing() = false;  // as Edit > Stop leaves it
   fireTimer(*frame, SolveDisplayTimer);
   EXPECT_EQ(frame->model.picture[0][0], BackgroundColor);
   EXPECT_EQ(frame->model.picture[2][2], BackgroundColor);

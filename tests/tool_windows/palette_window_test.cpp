@@ -6,6 +6,7 @@
 #include "platform/testing/simulated_input.h"
 #include "platform/testing/test_application.h"
 #include "platform/testing/window_probes.h"
+#include "tests/app/main_frame_testing.h"
 #include "tool_window_fixture.h"
 
 namespace qz {
@@ -212,12 +213,12 @@ TEST_F(PaletteWindowTest, HintsGoToTheStatusBarForTwoTicks) {
         Case{centre(PanelWindow::slotRect(9)), "Для изменения ключа нажмите литеру,правый клик для вызова палитры"}}) {
     frame->setStatusText("Ready", 0);
     simulateMouse(palette(), WM_MOUSEMOVE, c.at);
-    EXPECT_EQ(frame->statusBar.text(), c.text);
-    EXPECT_EQ(frame->statusHoldTicks, 2);
+    EXPECT_EQ(inside(*frame).status().text(), c.text);
+    EXPECT_EQ(inside(*frame).status().holdTicks(), 2);
   }
   frame->setStatusText("Ready", 0);
   simulateMouse(palette(), WM_MOUSEMOVE, {52, 30});  // the groove
-  EXPECT_EQ(frame->statusBar.text(), "Ready");
+  EXPECT_EQ(inside(*frame).status().text(), "Ready");
 }
 
 TEST_F(PaletteWindowTest, ASlotIsASunkenBoxWithItsLetterCentredInTheContrastColour) {
