@@ -3,6 +3,7 @@
 
 #include "formats/clue_text.h"
 #include "formats/foreign_puzzle.h"
+#include "formats/foreign_write_check.h"
 #include "formats/puzzle_bytes.h"
 #include "formats/quoted_excerpt.h"
 
@@ -204,6 +205,7 @@ FileStatus readNonFile(const std::string& path, PuzzleModel& model) { return par
 FileStatus writeNonFile(const std::string& path, const PuzzleModel& model) {
   const FileResult<Bytes> bytes = serializeNonFile(model);
   if (!bytes) return bytes.status();
+  if (FileStatus held = checkFileHoldsPuzzle(model, *bytes, parseNonFile, "non"); !held) return held;
   return writeFileAtomically(path, *bytes);
 }
 

@@ -25,7 +25,8 @@ FileResult<Bytes> serializeNonFile(const PuzzleModel& model);
 extern const char* const NonFileIsBlackAndWhite;
 
 FileStatus readNonFile(const std::string& path, PuzzleModel& model);
-// On failure the file at `path` stays as it was.
+// On failure the file at `path` stays as it was. Writes nothing, and says why, when the file would not
+// read back as the puzzle (damaged clues, a line whose blocks do not fit it).
 FileStatus writeNonFile(const std::string& path, const PuzzleModel& model);
 
 }  // namespace qz

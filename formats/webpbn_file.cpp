@@ -9,6 +9,7 @@
 
 #include "formats/clue_text.h"
 #include "formats/foreign_puzzle.h"
+#include "formats/foreign_write_check.h"
 #include "formats/puzzle_bytes.h"
 #include "formats/quoted_excerpt.h"
 
@@ -267,7 +268,9 @@ FileStatus readWebpbnFile(const std::string& path, PuzzleModel& model) {
 }
 
 FileStatus writeWebpbnFile(const std::string& path, const PuzzleModel& model) {
-  return writeFileAtomically(path, serializeWebpbnFile(model));
+  const Bytes bytes = serializeWebpbnFile(model);
+  if (FileStatus held = checkFileHoldsPuzzle(model, bytes, parseWebpbnFile, "xml"); !held) return held;
+  return writeFileAtomically(path, bytes);
 }
 
 }  // namespace qz

@@ -23,6 +23,8 @@ FileStatus parseWebpbnFile(const Bytes& bytes, PuzzleModel& model);
 Bytes serializeWebpbnFile(const PuzzleModel& model);
 
 FileStatus readWebpbnFile(const std::string& path, PuzzleModel& model);
+// Writes nothing, and says why, when the file would not read back as the puzzle (damaged clues, a
+// line whose blocks do not fit it).
 FileStatus writeWebpbnFile(const std::string& path, const PuzzleModel& model);
 
 }  // namespace qz

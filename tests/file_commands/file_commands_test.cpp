@@ -486,6 +486,23 @@ TEST_P(FailureMessage, NamesTheFileAndTheReasonUnderTheUsualFirstLine) {
 INSTANTIATE_TEST_SUITE_P(Causes, FailureMessage, testing::ValuesIn(FailureCauses),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Damaged clues (a length byte of 200 reads -56) stay as they are in Qz's own formats, which keep
+// them byte for byte; another program's format cannot state them, and Save As writes nothing.
+TEST_F(FileCommandsTest, SaveAsRefusesAFormatThatCannotHoldThePuzzleAsItIs) {
+  putStripedPuzzle(12, 9);
+  frame->model.rowClueLength[4][0] = -56;
+  for (const char* name : {"damaged.xml", "damaged.qzp"}) {
+    ui.answerFile(path(name));
+    command(CmdSaveAs);
+  }
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Can not save file\n" + path("damaged.xml") +
+                                     "\nФормат .xml не может хранить эту головоломку как она есть: В строке 5 "
+                                     "повреждены параметры!");
+  EXPECT_FALSE(std::filesystem::exists(path("damaged.xml")));
+  EXPECT_TRUE(std::filesystem::exists(path("damaged.qzp")));
+}
+
 TEST_F(FileCommandsTest, OpenResetsTheSolverEvenWhenTheFileIsRefused) {
   putStripedPuzzle(12, 9);
   command(CmdSolveStart);

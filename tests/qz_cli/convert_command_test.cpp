@@ -212,6 +212,52 @@ TEST_F(Convert, AColourPuzzleIsNotWrittenAsNon) {
   EXPECT_EQ(contentOf(path("out.non")), oldContent);
 }
 
+// A file that Qz's own formats keep byte for byte may say what another program's format cannot: its
+// reader would refuse the file written, or read other clues. Nothing is written.
+struct UnholdableCase {
+  const char* name;
+  const char* in;                // "in.qzp" or "in.qzc"
+  void (*damage)(PuzzleModel&);  // of colourClues() (black-and-white for .non), or its picture for .qzc
+  const char* out;               // "out.xml" or "out.non"
+  const char* reason;
+};
+
+const UnholdableCase UnholdableCases[] = {
+    {"BackgroundColourBlockAsXml", "in.qzp", [](PuzzleModel& m) { m.rowClueColor[1][0] = BackgroundColor; }, "out.xml",
+     "В строке 2 повреждены параметры!"},
+    {"LengthOf200AsXml", "in.qzp", [](PuzzleModel& m) { m.columnClueLength[2][0] = std::int8_t(200); }, "out.xml",
+     "В столбце 3 повреждены параметры!"},
+    {"LengthOf200AsNon", "in.qzp", [](PuzzleModel& m) { m.columnClueLength[2][0] = std::int8_t(200); }, "out.non",
+     "В столбце 3 повреждены параметры!"},
+    {"RowLongerThanItsLineAsXml", "in.qzp", [](PuzzleModel& m) { m.rowClueLength[0][0] = 4; }, "out.xml", "В строке 1"},
+    {"RowLongerThanItsLineAsNon", "in.qzp", [](PuzzleModel& m) { m.rowClueLength[0][0] = 4; }, "out.non", "В строке 1"},
+    {"ColourFileCellOf255AsXml", "in.qzc", [](PuzzleModel& m) { m.picture[3][2] = 255; }, "out.xml",
+     "повреждены параметры!"},
+};
+
+class ConvertUnholdable : public Convert, public testing::WithParamInterface<UnholdableCase> {};
+
+TEST_P(ConvertUnholdable, IsRefusedWithTheReasonAndNothingWritten) {
+  const UnholdableCase& c = GetParam();
+  const bool blackAndWhite = std::string(c.out) == "out.non";
+  PuzzleModel model =
+      pictureModel({"2212", "1222", "2221"}, blackAndWhite ? PuzzleType::BlackAndWhite : PuzzleType::Colour);
+  if (!blackAndWhite) model.picture[1][0] = 3;
+  model.deriveCluesFromPicture();
+  c.damage(model);
+  if (std::string(c.in) == "in.qzc") ASSERT_TRUE(writeColorFile(path(c.in), model));
+  else ASSERT_TRUE(writeParameterFile(path(c.in), model));
+  placeOldOut(c.out);
+  EXPECT_EQ(convert({path(c.in), path(c.out)}), 2);
+  EXPECT_NE(errors.find(std::string("не может хранить эту головоломку как она есть: ")), std::string::npos) << errors;
+  EXPECT_NE(errors.find(c.reason), std::string::npos) << errors;
+  EXPECT_EQ(contentOf(path(c.out)), oldContent);
+  EXPECT_EQ(entries(), (std::vector<std::string>{c.in, c.out}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConvertUnholdable, testing::ValuesIn(UnholdableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Convert, SolutionOfAParameterFileIsTheCompleteChecksPicture) {
   ASSERT_TRUE(writeParameterFile(path("in.qzp"), colourClues()));
   ASSERT_EQ(convert({path("in.qzp"), path("out.svg"), "--solution"}), 0) << errors;
