@@ -11,18 +11,21 @@ namespace {
 
 using test::TextPicture;
 
-// Groups the pictures by their clues; for each group checks the puzzle of its first picture: unique
-// exactly when the group has one picture, and every solution found one of the group.
+// Groups the pictures by their clues; for each group of the shard checks the puzzle of its first
+// picture: unique exactly when the group has one picture, and every solution found one of the group.
 // depthFirstBudget: 0 leaves everything to the SAT search, 1 hands it over after the first choice
 // with the solutions found so far, the default decides small puzzles by itself. searchers: the SAT
 // searches raced (one keeps the thousands of checks quick; 0 races as many as the machine suits).
-void expectEveryGroupDecided(const std::vector<TextPicture>& pictures, long depthFirstBudget, int searchers = 1) {
+void expectEveryGroupDecided(const std::vector<TextPicture>& pictures, long depthFirstBudget, int searchers = 1,
+                             int shard = 0, int shards = 1) {
   std::map<std::string, std::vector<std::size_t>> groups;
   for (std::size_t i = 0; i < pictures.size(); ++i) groups[test::clueKey(pictures[i])].push_back(i);
   PuzzleModel model;
   model.loadDefaultPalette(PuzzleType::Colour);
   int failures = 0;
+  int group = 0;
   for (const auto& [key, members] : groups) {
+    if (group++ % shards != shard) continue;
     const TextPicture& first = pictures[members[0]];
     model.width = std::int8_t(first[0].size());
     model.height = std::int8_t(first.size());
@@ -45,18 +48,53 @@ void expectEveryGroupDecided(const std::vector<TextPicture>& pictures, long dept
   }
 }
 
-TEST(CompleteCheck, EveryFourByFourBlackAndWhitePictureAgreesWithTheBruteForce) {
-  const std::vector<TextPicture> pictures = test::everyPicture(4, 4, 1);
-  for (long budget : {0L, CheckOptions{}.depthFirstBudget}) expectEveryGroupDecided(pictures, budget);
+// One part of a sweep over every picture of a size: the groups of clues dealt round the shards, so
+// that the sweep's parts run side by side and none takes long.
+struct Sweep {
+  std::string name;
+  int width, height, colours;
+  long depthFirstBudget;
+  int searchers;
+  int shard, shards;
+};
+
+class BruteForceSweep : public testing::TestWithParam<Sweep> {};
+
+TEST_P(BruteForceSweep, AgreesOnEveryPuzzle) {
+  const Sweep& sweep = GetParam();
+  expectEveryGroupDecided(test::everyPicture(sweep.width, sweep.height, sweep.colours), sweep.depthFirstBudget,
+                          sweep.searchers, sweep.shard, sweep.shards);
 }
 
-TEST(CompleteCheck, EverySmallTwoColourPictureAgreesWithTheBruteForce) {
-  for (long budget : {0L, 1L, CheckOptions{}.depthFirstBudget}) {
-    expectEveryGroupDecided(test::everyPicture(3, 3, 2), budget);
-    expectEveryGroupDecided(test::everyPicture(4, 2, 2), budget);
-  }
-  expectEveryGroupDecided(test::everyPicture(3, 3, 2), 0, 0);
+// The budgets by name: the SAT search alone, its hand-over after one choice, and the default.
+const std::pair<const char*, long> Budgets[] = {
+    {"SearchAlone", 0L}, {"HandedOverAfterOneChoice", 1L}, {"DepthFirstFirst", CheckOptions{}.depthFirstBudget}};
+
+std::vector<Sweep> shardsOf(const std::string& name, int width, int height, int colours, long budget, int searchers,
+                            int shards) {
+  std::vector<Sweep> sweeps;
+  sweeps.reserve(shards);
+  for (int shard = 0; shard < shards; ++shard)
+    sweeps.push_back({name + "_" + std::to_string(shard + 1) + "of" + std::to_string(shards), width, height, colours,
+                      budget, searchers, shard, shards});
+  return sweeps;
 }
+
+std::vector<Sweep> everySweep() {
+  std::vector<Sweep> sweeps;
+  auto add = [&sweeps](std::vector<Sweep> more) { sweeps.insert(sweeps.end(), more.begin(), more.end()); };
+  add(shardsOf(std::string("FourByFourBlackAndWhite_") + Budgets[0].first, 4, 4, 1, Budgets[0].second, 1, 6));
+  add(shardsOf(std::string("FourByFourBlackAndWhite_") + Budgets[2].first, 4, 4, 1, Budgets[2].second, 1, 3));
+  for (const auto& [budgetName, budget] : Budgets) {
+    add(shardsOf(std::string("ThreeByThreeTwoColours_") + budgetName, 3, 3, 2, budget, 1, 2));
+    add(shardsOf(std::string("FourByTwoTwoColours_") + budgetName, 4, 2, 2, budget, 1, 1));
+  }
+  add(shardsOf("ThreeByThreeTwoColours_SearchAloneRaced", 3, 3, 2, 0, 0, 2));
+  return sweeps;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPicture, BruteForceSweep, testing::ValuesIn(everySweep()),
+                         [](const testing::TestParamInfo<Sweep>& info) { return info.param.name; });
 
 // A clue one longer or one shorter than the picture's: mostly no solution, sometimes others.
 TEST(CompleteCheck, ACluesChangedByOneAgreeWithTheBruteForce) {
@@ -186,7 +224,11 @@ TEST(CompleteCheck, ATypoInOneNumberIsRefutedByCountingAlone) {
   }
 }
 
-TEST(CompleteCheck, ProbingAndTheOtherEncodingsGiveTheSameVerdicts) {
+// Every stride-th three-by-three picture of so many colours, a test each so that the two run side by side.
+class OtherEncodings : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(OtherEncodings, AndProbingGiveTheSameVerdicts) {
+  const auto [colours, stride] = GetParam();
   // The SAT search alone, so that every encoding decides what propagation leaves open.
   CheckOptions plainOptions;
   plainOptions.depthFirstBudget = 0;
@@ -196,19 +238,22 @@ TEST(CompleteCheck, ProbingAndTheOtherEncodingsGiveTheSameVerdicts) {
   others[1].encoding.backwardSupport = false;
   others[1].probing = true;
   others[2].encoding.compact = false;
-  for (const auto& [colours, stride] : {std::pair{2, 11}, {3, 157}}) {
-    const auto pictures = test::everyPicture(3, 3, colours);
-    for (std::size_t i = 0; i < pictures.size(); i += stride) {
-      const auto model = test::puzzleOfPicture(pictures[i]);
-      const CheckResult plain = test::checkWithoutLimit(*model, plainOptions);
-      for (std::size_t o = 0; o < others.size(); ++o) {
-        const CheckResult other = test::checkWithoutLimit(*model, others[o]);
-        EXPECT_EQ(plain.verdict, other.verdict) << colours << " colours, picture " << i << ", options " << o;
-        EXPECT_EQ(plain.solutions.size(), other.solutions.size()) << colours << " colours, picture " << i;
-      }
+  const auto pictures = test::everyPicture(3, 3, colours);
+  for (std::size_t i = 0; i < pictures.size(); i += stride) {
+    const auto model = test::puzzleOfPicture(pictures[i]);
+    const CheckResult plain = test::checkWithoutLimit(*model, plainOptions);
+    for (std::size_t o = 0; o < others.size(); ++o) {
+      const CheckResult other = test::checkWithoutLimit(*model, others[o]);
+      EXPECT_EQ(plain.verdict, other.verdict) << colours << " colours, picture " << i << ", options " << o;
+      EXPECT_EQ(plain.solutions.size(), other.solutions.size()) << colours << " colours, picture " << i;
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(ThreeByThree, OtherEncodings, testing::Values(std::pair{2, 11}, std::pair{3, 157}),
+                         [](const testing::TestParamInfo<std::pair<int, int>>& info) {
+                           return std::to_string(info.param.first) + "Colours";
+                         });
 
 }  // namespace
 }  // namespace qz
