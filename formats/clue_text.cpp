@@ -14,29 +14,29 @@ bool isWordSeparator(std::uint8_t byte) {
 
 }  // namespace
 
-FileStatus checkTextBounds(const Bytes& bytes) {
-  std::size_t lines = 1;
-  std::size_t words = 0;
-  std::size_t lineLength = 0;
-  bool inWord = false;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
+FileStatus TextBoundsCheck::take(const std::uint8_t* bytes, std::size_t size) {
+  for (std::size_t i = 0; i < size && status_; ++i) {
     const std::uint8_t byte = bytes[i];
-    const bool lineEnd = byte == '\n' || (byte == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'));
+    // "\r\n" ends one line, at its "\r".
+    const bool lineEnd = byte == '\r' || (byte == '\n' && !afterCarriageReturn_);
+    afterCarriageReturn_ = byte == '\r';
     if (lineEnd) {
-      lineLength = 0;
-      if (++lines > MostTextLines)
-        return refusal("Больше " + std::to_string(MostTextLines) + " строк: это не файл головоломки");
-    } else if (++lineLength > LongestTextLine) {
-      return refusal("Строка " + std::to_string(lines) + " длиннее " + std::to_string(LongestTextLine >> 20) +
-                     " МБ: это не файл головоломки");
+      lineLength_ = 0;
+      if (++lines_ > MostTextLines)
+        status_ = refusal("Больше " + std::to_string(MostTextLines) + " строк: это не файл головоломки");
+    } else if (byte != '\n' && ++lineLength_ > LongestTextLine) {
+      status_ = refusal("Строка " + std::to_string(lines_) + " длиннее " + std::to_string(LongestTextLine >> 20) +
+                        " МБ: это не файл головоломки");
     }
     const bool separator = isWordSeparator(byte);
-    if (!separator && !inWord && ++words > MostTextWords)
-      return refusal("Больше " + std::to_string(MostTextWords) + " слов и чисел: это не файл головоломки");
-    inWord = !separator;
+    if (!separator && !inWord_ && ++words_ > MostTextWords)
+      status_ = refusal("Больше " + std::to_string(MostTextWords) + " слов и чисел: это не файл головоломки");
+    inWord_ = !separator;
   }
-  return {};
+  return status_;
 }
+
+FileStatus checkTextBounds(const Bytes& bytes) { return TextBoundsCheck().take(bytes.data(), bytes.size()); }
 
 std::vector<std::string_view> textLines(const Bytes& bytes) {
   std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());

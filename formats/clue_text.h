@@ -22,6 +22,26 @@ constexpr std::size_t MostTextWords = std::size_t(1) << 17;
 // and line ends). Stops at the first bound passed.
 FileStatus checkTextBounds(const Bytes& bytes);
 
+// The same check taking the file piece by piece as it is read, so that a hostile file is refused
+// before the rest of it is read at all.
+class TextBoundsCheck {
+ public:
+  // The next bytes of the file; fails at the first bound passed, and again for every later piece.
+  FileStatus take(const std::uint8_t* bytes, std::size_t size);
+  // What `take` is for readFileBytes.
+  ReadObserver observer() {
+    return [this](const std::uint8_t* bytes, std::size_t size) { return take(bytes, size); };
+  }
+
+ private:
+  FileStatus status_;
+  std::size_t lines_ = 1;
+  std::size_t words_ = 0;
+  std::size_t lineLength_ = 0;
+  bool inWord_ = false;
+  bool afterCarriageReturn_ = false;
+};
+
 // The file's lines without their line ends ("\n", "\r\n" or a lone "\r", as old Mac files end them)
 // and without a leading UTF-8 byte-order mark. The views point into `bytes`.
 std::vector<std::string_view> textLines(const Bytes& bytes);

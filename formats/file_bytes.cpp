@@ -25,7 +25,7 @@ class FileDescriptor {
   int fd_;
 };
 
-FileStatus readAll(int fd, Bytes& bytes) {
+FileStatus readAll(int fd, Bytes& bytes, const ReadObserver& observe) {
   std::uint8_t buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -34,6 +34,8 @@ FileStatus readAll(int fd, Bytes& bytes) {
     if (n == 0) return {};
     // The file may grow while it is read.
     if (bytes.size() + std::size_t(n) > LargestReadableFile) return FileStatus::failed(FileFailure::TooLarge);
+    if (observe)
+      if (FileStatus seen = observe(buffer, std::size_t(n)); !seen) return seen;
     bytes.insert(bytes.end(), buffer, buffer + n);
   }
 }
@@ -72,12 +74,12 @@ int openRegularFileForReading(const std::string& path, FileStatus& failure) {
 
 }  // namespace
 
-FileResult<Bytes> readFileBytes(const std::string& path) {
+FileResult<Bytes> readFileBytes(const std::string& path, const ReadObserver& observe) {
   FileStatus failure;
   const FileDescriptor fd(openRegularFileForReading(path, failure));
   if (fd.get() < 0) return failure;
   Bytes bytes;
-  if (FileStatus read = readAll(fd.get(), bytes); !read) return read;
+  if (FileStatus read = readAll(fd.get(), bytes, observe); !read) return read;
   return bytes;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,10 +17,13 @@ using Bytes = std::vector<std::uint8_t>;
 // No file of the program comes near this; a larger one is not one of its files.
 constexpr std::size_t LargestReadableFile = std::size_t(64) << 20;
 
+// Sees each piece of a file as it is read, and may refuse the file before the rest is read.
+using ReadObserver = std::function<FileStatus(const std::uint8_t* bytes, std::size_t size)>;
+
 // The whole content of the file, or the cause when it is not a regular file (a FIFO, a folder, a
-// device or a socket is refused without waiting on it), is larger than LargestReadableFile, or
-// cannot be opened or read.
-FileResult<Bytes> readFileBytes(const std::string& path);
+// device or a socket is refused without waiting on it), is larger than LargestReadableFile, cannot be
+// opened or read, or is refused by `observe`.
+FileResult<Bytes> readFileBytes(const std::string& path, const ReadObserver& observe = {});
 
 // Writes the bytes to a temporary file in the folder of the file `path` names, then puts it in that
 // file's place, so that a failed save never destroys the file that was there. A symbolic link at

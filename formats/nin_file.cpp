@@ -61,6 +61,9 @@ FileStatus parse(const Bytes& bytes, ForeignPuzzle& puzzle) {
 
 FileStatus parseNinFile(const Bytes& bytes, PuzzleModel& model) { return storeParsedPuzzle(bytes, model, parse); }
 
-FileStatus readNinFile(const std::string& path, PuzzleModel& model) { return parseFile(path, model, parseNinFile); }
+FileStatus readNinFile(const std::string& path, PuzzleModel& model) {
+  TextBoundsCheck bounds;
+  return parseFile(path, model, parseNinFile, bounds.observer());
+}
 
 }  // namespace qz

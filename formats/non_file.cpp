@@ -200,7 +200,10 @@ FileResult<Bytes> serializeNonFile(const PuzzleModel& model) {
   return out;
 }
 
-FileStatus readNonFile(const std::string& path, PuzzleModel& model) { return parseFile(path, model, parseNonFile); }
+FileStatus readNonFile(const std::string& path, PuzzleModel& model) {
+  TextBoundsCheck bounds;
+  return parseFile(path, model, parseNonFile, bounds.observer());
+}
 
 FileStatus writeNonFile(const std::string& path, const PuzzleModel& model) {
   const FileResult<Bytes> bytes = serializeNonFile(model);

@@ -31,8 +31,9 @@ FileStatus refusedShortFile(const char* kind) {
   return FileStatus::failed(FileFailure::Refused, std::string("Файл ") + kind + " обрывается раньше своего конца");
 }
 
-FileStatus parseFile(const std::string& path, PuzzleModel& model, FileStatus (*parse)(const Bytes&, PuzzleModel&)) {
-  const FileResult<Bytes> bytes = readFileBytes(path);
+FileStatus parseFile(const std::string& path, PuzzleModel& model, FileStatus (*parse)(const Bytes&, PuzzleModel&),
+                     const ReadObserver& observe) {
+  const FileResult<Bytes> bytes = readFileBytes(path, observe);
   if (!bytes) return bytes.status();
   return parse(*bytes, model);
 }

@@ -29,7 +29,9 @@ void appendPaletteSlots(Bytes& out, const PuzzleModel& model);
 FileStatus refusedSize(const char* kind, int width, int height);
 FileStatus refusedShortFile(const char* kind);
 
-// Reads the whole file and hands it to `parse`; the reader's cause or the parser's refusal on failure.
-FileStatus parseFile(const std::string& path, PuzzleModel& model, FileStatus (*parse)(const Bytes&, PuzzleModel&));
+// Reads the whole file, shown to `observe` as it is read, and hands it to `parse`; the reader's cause
+// or the parser's refusal on failure.
+FileStatus parseFile(const std::string& path, PuzzleModel& model, FileStatus (*parse)(const Bytes&, PuzzleModel&),
+                     const ReadObserver& observe = {});
 
 }  // namespace qz

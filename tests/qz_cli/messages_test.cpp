@@ -76,6 +76,18 @@ const Cause Causes[] = {
      "Файл слишком большой для файла головоломки"},
     {"CutShort", "short.qzp", [](const std::string& p) { writeText(p, "\x05\x05"); },
      "Файл .qzp обрывается раньше своего конца"},
+    // A 30 MB name is quoted in 60 characters.
+    {"HostileColourName", "hostile.xml",
+     [](const std::string& p) {
+       writeText(p,
+                 "<puzzle><clues type=\"columns\"><line><count color=\"" + std::string(std::size_t(30) << 20, 'c') +
+                     "\">1</count></line></clues><clues type=\"rows\"><line><count>1</count></line></clues></puzzle>");
+     },
+     "Цвет \"cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc…\" не объявлен"},
+    // Refused at its first MiB, as it is read.
+    {"HugeLine", "long.nin",
+     [](const std::string& p) { writeText(p, "1 1\n" + std::string(std::size_t(8) << 20, '1')); },
+     "Строка 2 длиннее 1 МБ: это не файл головоломки"},
     {"ForeignRefusal", "bad.xml", [](const std::string& p) { writeText(p, "<puzzle type=\"triddler\"/>"); },
      "Головоломка типа \"triddler\": читаются только клетчатые (grid)"},
 };
