@@ -37,6 +37,9 @@ int solveCommand(const Arguments& arguments);
 // qz-cli check FILE...: for one file 0 unique, 1 multiple, 3 none, 4 timeout, 2 unreadable or
 // refused; for several 0 all unique, 2 any unreadable or refused, else 1.
 int checkCommand(const Arguments& arguments);
+// qz-cli hint PUZZLE [--cells PICTURE]: 0 a hint printed, 2 with a message on standard error for a file
+// unreadable or refused, a puzzle without solution or wrong arguments.
+int hintCommand(const Arguments& arguments);
 // qz-cli convert IN OUT [--background N] [--solution]: 0 written, 2 with a message on standard error and OUT untouched.
 int convertCommand(const Arguments& arguments);
 

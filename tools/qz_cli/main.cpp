@@ -23,6 +23,8 @@ const Command commands[] = {
     {"check",
      "  qz-cli check FILE...  prove each puzzle unique, or find its solutions, or that it has none (--help for more)",
      qz::cli::checkCommand},
+    {"hint", "  qz-cli hint PUZZLE [--cells PICTURE]  the play mode's hint for the player's cells (--help for more)",
+     qz::cli::hintCommand},
     {"convert",
      "  qz-cli convert IN OUT [--background N] [--solution]  convert a qzc, qze, qzp, drf, bmp, xml, non "
      "or nin file to a qzc, qze, qzp, drf, xml or non file, or print it as svg (--solution: solved)",
@@ -30,7 +32,7 @@ const Command commands[] = {
 };
 
 void printHelp(std::FILE* out) {
-  std::fputs("qz-cli: solve, check and convert Qz puzzle files without a window.\n\nUsage:\n", out);
+  std::fputs("qz-cli: solve, check, hint and convert Qz puzzle files without a window.\n\nUsage:\n", out);
   for (const Command& command : commands) std::fprintf(out, "%s\n", command.usage);
   std::fputs("  qz-cli --help\n", out);
 }
