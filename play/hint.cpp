@@ -81,8 +81,9 @@ std::optional<PlacedCell> cellToReveal(const PlayerBoard& board, const CheckSolu
 std::vector<PlacedCell> findMistakes(const PlayerBoard& board, const CheckResult& check) {
   std::vector<PlacedCell> mistakes;
   if (!solutionsSettled(check)) return mistakes;
-  for (const CheckSolution& solution : check.solutions)
-    assert(solution.width == board.width() && solution.height == board.height());
+  assert(std::all_of(check.solutions.begin(), check.solutions.end(), [&](const CheckSolution& solution) {
+    return solution.width == board.width() && solution.height == board.height();
+  }));
   for (int y = 0; y < board.height(); ++y)
     for (int x = 0; x < board.width(); ++x) {
       const ColorIndex cell = board.at(x, y);

@@ -1,0 +1,205 @@
+// The play mode's costs: clue feedback for one click on 127 x 127 pictures, and a hint once the solution
+// is known, on every corpus puzzle (from an empty board, and every hint of a whole game) and on random
+// 127 x 127 pictures (from an empty board, and from a board half filled in).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "check/complete_check.h"
+#include "formats/parameter_file.h"
+#include "play/hint.h"
+#include "play/line_feedback.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Game {
+  std::string name;
+  std::shared_ptr<qz::PuzzleModel> model;
+  qz::CheckPuzzle clues;
+  qz::CheckResult check;
+};
+
+std::shared_ptr<qz::PuzzleModel> randomPicture(int size, int colours, double density, unsigned seed) {
+  auto model = std::make_shared<qz::PuzzleModel>();
+  model->width = model->height = std::int8_t(size);
+  std::mt19937 random(seed);
+  std::bernoulli_distribution filled(density);
+  std::uniform_int_distribution<int> colour(0, colours - 1);
+  for (int x = 0; x < size; ++x)
+    for (int y = 0; y < size; ++y)
+      model->picture[x][y] =
+          filled(random) ? qz::ColorIndex(qz::FirstDrawingColor + colour(random)) : qz::BackgroundColor;
+  model->deriveCluesFromPicture();
+  return model;
+}
+
+// A random picture's game with the picture taken as its known solution: what a hint costs does not
+// depend on how long the check took to find it.
+Game pictureGame(const std::shared_ptr<qz::PuzzleModel>& model) {
+  Game game{"", model, qz::CheckPuzzle::fromModel(*model), {}};
+  game.check.verdict = qz::CheckVerdict::Unique;
+  qz::CheckSolution solution{model->width, model->height, {}};
+  for (int x = 0; x < model->width; ++x)
+    for (int y = 0; y < model->height; ++y) solution.cells.push_back(model->picture[x][y]);
+  game.check.solutions.push_back(std::move(solution));
+  return game;
+}
+
+// The board with a share of the solution's cells taken at random, the rest unknown.
+qz::PlayerBoard partOfSolution(const Game& game, double share, unsigned seed) {
+  const qz::CheckSolution& solution = game.check.solutions[0];
+  qz::PlayerBoard board(solution.width, solution.height);
+  std::mt19937 random(seed);
+  std::bernoulli_distribution taken(share);
+  for (int x = 0; x < solution.width; ++x)
+    for (int y = 0; y < solution.height; ++y)
+      if (taken(random)) board.set(x, y, solution.at(x, y));
+  return board;
+}
+
+// One click after another on a half-filled board: a cell set to the solution's value or made unknown
+// again, and the two lines it touched computed again.
+void feedbackClick(benchmark::State& state, const std::shared_ptr<qz::PuzzleModel>& model) {
+  const Game game = pictureGame(model);
+  qz::PlayerBoard board = partOfSolution(game, 0.5, 1);
+  qz::LineFeedback feedback;
+  feedback.recompute(game.clues, board);
+  std::mt19937 random(2);
+  std::vector<qz::CellPosition> clicks(4096);
+  for (qz::CellPosition& click : clicks) click = {int(random() % 127), int(random() % 127)};
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const qz::CellPosition cell = clicks[next++ % clicks.size()];
+    const qz::ColorIndex value =
+        board.at(cell.x, cell.y) == qz::UnknownColor ? game.check.solutions[0].at(cell.x, cell.y) : qz::UnknownColor;
+    board.set(cell.x, cell.y, value);
+    benchmark::DoNotOptimize(feedback.update(game.clues, board, std::span<const qz::CellPosition>(&cell, 1)));
+  }
+  state.counters["per_line"] =
+      benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void hintAt(benchmark::State& state, const Game& game, const qz::PlayerBoard& board) {
+  for (auto _ : state) benchmark::DoNotOptimize(qz::findHint(game.clues, board, game.check));
+}
+
+void randomHint(benchmark::State& state, const std::shared_ptr<qz::PuzzleModel>& model, double share) {
+  const Game game = pictureGame(model);
+  hintAt(state, game, partOfSolution(game, share, 3));
+}
+
+fs::path corpusDir() {
+  if (const char* dir = std::getenv("QZ_CORPUS")) return dir;
+  return fs::path(QZ_SOURCE_DIR_AT_BUILD).parent_path() / "shared" / "corpus";
+}
+
+// The corpus puzzles with the complete check's answer, as the play mode has it once the check is done.
+std::vector<std::shared_ptr<Game>> corpusGames() {
+  std::vector<fs::path> files;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(corpusDir(), error))
+    if (entry.path().extension() == ".qzp") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  std::vector<std::shared_ptr<Game>> games;
+  for (const fs::path& file : files) {
+    auto model = std::make_shared<qz::PuzzleModel>();
+    if (!qz::readParameterFile(file.string(), *model) || qz::findDamagedClues(*model)) continue;
+    auto game = std::make_shared<Game>(Game{file.stem().string(), model, qz::CheckPuzzle::fromModel(*model), {}});
+    games.push_back(game);
+  }
+  return games;
+}
+
+const Game& checked(Game& game) {
+  if (game.check.verdict == qz::CheckVerdict::Interrupted) {
+    qz::CheckStop stop;
+    stop.restart(std::chrono::milliseconds(10000));
+    game.check = qz::checkPuzzle(*game.model, qz::CheckOptions{}, stop);
+  }
+  return game;
+}
+
+void corpusHint(benchmark::State& state, const std::shared_ptr<Game>& game) {
+  const Game& known = checked(*game);
+  hintAt(state, known, qz::PlayerBoard(known.clues.width, known.clues.height));
+}
+
+// The thread's processor time: the slowest hint of a shared machine is not the one that waited longest.
+double threadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Every hint of every corpus game from an empty board to its end, each taken as the player takes it;
+// the counters are the mean and the slowest single hint (by the thread's processor time).
+void wholeGames(benchmark::State& state, const std::vector<std::shared_ptr<Game>>& games) {
+  for (const auto& game : games) checked(*game);
+  double slowestMs = 0;
+  std::string slowest;
+  long hints = 0;
+  for (auto _ : state) {
+    hints = 0;
+    for (const auto& game : games) {
+      qz::PlayerBoard board(game->clues.width, game->clues.height);
+      for (int taken = 1;; ++taken) {
+        const double start = threadCpuMs();
+        const qz::Hint hint = qz::findHint(game->clues, board, game->check);
+        const double took = threadCpuMs() - start;
+        if (took > slowestMs) {
+          slowestMs = took;
+          slowest = game->name + " hint " + std::to_string(taken);
+        }
+        ++hints;
+        if (hint.kind != qz::HintKind::Line && hint.kind != qz::HintKind::Reveal) break;
+        qz::setCells(board, hint.cells);
+      }
+    }
+  }
+  state.counters["hints"] = double(hints);
+  state.counters["per_hint"] =
+      benchmark::Counter(double(hints), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["slowest_ms"] = slowestMs;
+  state.SetLabel("slowest: " + slowest);
+}
+
+void registerPlay() {
+  for (int colours : {1, 4}) {
+    const std::string kind = colours == 1 ? "bw" : "colour";
+    for (double density : {0.3, 0.5, 0.7}) {
+      const auto model = randomPicture(127, colours, density, 7);
+      const std::string name = "127x127/" + kind + "/" + std::to_string(std::lround(density * 10));
+      benchmark::RegisterBenchmark(("play/feedback_click/" + name).c_str(), feedbackClick, model)
+          ->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark(("play/hint/empty/" + name).c_str(), randomHint, model, 0.0)
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(("play/hint/half/" + name).c_str(), randomHint, model, 0.5)
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+  std::vector<std::shared_ptr<Game>> games;
+  for (const auto& game : corpusGames()) {
+    benchmark::RegisterBenchmark(("play/hint/corpus/" + game->name).c_str(), corpusHint, game)
+        ->Unit(benchmark::kMillisecond);
+    games.push_back(game);
+  }
+  if (!games.empty())
+    benchmark::RegisterBenchmark("play/hint/corpus_games", wholeGames, games)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+}
+
+const bool registered = (registerPlay(), true);
+
+}  // namespace
