@@ -23,8 +23,9 @@ Point MainFrame::viewOffset() const {
   Rect visible = visibleBoardRect();
   int maxW = std::max(boardWidth, screenWidth), maxH = std::max(boardHeight, screenHeight);
   // A board wider than the view scrolls from its own left edge; one that fits is centred in it.
-  int ox = visible.width() < boardWidth ? scrollX + (maxW - boardWidth) / 2 : -((visible.width() - maxW) / 2);
-  int oy = visible.height() < boardHeight ? scrollY + (maxH - boardHeight) / 2 : -((visible.height() - maxH) / 2);
+  const Point scrolled = scroll.offset();
+  int ox = visible.width() < boardWidth ? scrolled.x + (maxW - boardWidth) / 2 : -((visible.width() - maxW) / 2);
+  int oy = visible.height() < boardHeight ? scrolled.y + (maxH - boardHeight) / 2 : -((visible.height() - maxH) / 2);
   return {ox, oy};
 }
 

@@ -79,8 +79,6 @@ MainFrame::MainFrame(WorkerPace workerPace) {
   avgCharWidth = metrics.averageCharWidth;
   textHeight = metrics.height;
 
-  scrollX = scrollY = 0;
-
   editSession.createToolWindows();
 
   framesPerSecond = 1;
@@ -96,19 +94,7 @@ MainFrame::~MainFrame() {
 }
 
 Result MainFrame::onCreate(const Message&) {
-  Size client = clientSize();
-  const int wc = client.width, hc = client.height, bar = ScrollBarThickness;
-  hScrollBar.create(*this, ScrollBar::Orientation::Horizontal, {0, hc - bar, wc - bar, hc}, HScrollBarId);
-  hScrollBar.setRange(0, boardWidth);
-  hScrollBar.setPage(boardWidth);
-  vScrollBar.create(*this, ScrollBar::Orientation::Vertical, {wc - bar, 0, wc, hc - bar}, VScrollBarId);
-  vScrollBar.setRange(0, boardHeight);
-  vScrollBar.setPage(boardHeight);
-  cornerBox.create(*this, "", {wc - bar, hc - bar, wc, hc}, CornerBoxId);
-  cornerBox.enable(false);
-  cornerBox.show(false);
-  hScrollBar.show(false);
-  vScrollBar.show(false);
+  scroll.create(*this, clientSize(), {boardWidth, boardHeight});
   status.create(*this, StatusBarId);
 
   const int bitmapIds[] = {resources::NewBitmap, resources::OpenBitmap, resources::SaveAsBitmap};

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/board_scroll.h"
 #include "app/cursor_sprite.h"
 #include "app/status_line.h"
 #include "check/check_run.h"
@@ -25,13 +26,9 @@ constexpr int SolveDisplayTimer = 0;
 constexpr int MenuTimer = 1;
 constexpr int MenuTimerPeriodMs = 100;
 
-// Control ids.
-constexpr int HScrollBarId = 100;
-constexpr int VScrollBarId = 101;
-constexpr int CornerBoxId = 102;
+// Control ids beside the scroll bars' and the corner box's (app/board_scroll.h).
 constexpr int StatusBarId = 101;
 
-constexpr int ScrollBarThickness = 16;
 constexpr int WheelStepsPerNotch = 3;
 
 // Posted at start-up to open the file named on the command line.
@@ -71,18 +68,8 @@ class MainFrame : public platform::FrameWindow, public EditingHost {
   // Set while a check runs whose result the board has not shown yet.
   std::int32_t liveCheckDisplay = 0;
   std::int32_t liveSolveDisplay = 0;
-  platform::ScrollBar hScrollBar;
-  platform::ScrollBar vScrollBar;
-  std::int32_t vScrollPage = 0;
-  std::int32_t hScrollPage = 0;
-  platform::Button cornerBox;
-  std::int32_t scrollX = 0;
-  std::int32_t scrollY = 0;
   // The file openFileOfCommandLineLater was given.
   std::string commandLineFile;
-  // The wheel's turn not yet scrolled, less than a notch: downwards and to the right.
-  std::int32_t wheelTurnedDown = 0;
-  std::int32_t wheelTurnedRight = 0;
   std::int32_t boardWidth = 0;
   std::int32_t boardHeight = 0;
   platform::Canvas backBuffer;
@@ -94,7 +81,7 @@ class MainFrame : public platform::FrameWindow, public EditingHost {
   const platform::FrameWindow& mainWindow() const override { return *this; }
   bool inEditing() const override { return editing; }
   platform::Size cellSize() const override { return {cellWidth, cellHeight}; }
-  platform::Point scrollOffset() const override { return {scrollX, scrollY}; }
+  platform::Point scrollOffset() const override { return scroll.offset(); }
   void scrollHorizontallyTo(int x) override;
   void scrollVerticallyTo(int y) override;
   void repaintBoard() override;
@@ -183,6 +170,7 @@ class MainFrame : public platform::FrameWindow, public EditingHost {
   bool hasPuzzle = false;
   bool editing = false;
   StatusLine status;
+  BoardScroll scroll;
 
   // The New, Open and Save As items' bitmaps, kept while the menu shows them.
   platform::Canvas menuBitmaps[3];
@@ -203,8 +191,6 @@ class MainFrame : public platform::FrameWindow, public EditingHost {
   // The four grid lines round a clue cell, grey toward a dark neighbour when the cell is dark too.
   void drawClueCellEdges(bool inColumns, int line, int depth, bool editView);
   void drawClueSeparators(bool editView);
-  void scrollView(int code, int thumbPos, std::int32_t& offset, int cell, int board, int page,
-                  platform::ScrollBar& bar);
 
   platform::Result onCreate(const platform::Message& m);
   platform::Result onSize(const platform::Message& m);

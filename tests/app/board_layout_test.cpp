@@ -35,29 +35,29 @@ TEST_F(BoardLayoutTest, BarsAndCornerBoxFollowTheBoardsSizeAgainstTheClientArea)
     resizeClient(c.clientWidth, c.clientHeight);
     const int wc = c.clientWidth, hc = c.clientHeight;
     EXPECT_EQ(frame->visibleBoardRect(), c.visible);
-    EXPECT_EQ(frame->hScrollBar.isVisible(), c.horizontal);
-    EXPECT_EQ(frame->vScrollBar.isVisible(), c.vertical);
-    EXPECT_EQ(frame->cornerBox.isVisible(), c.horizontal && c.vertical);
-    EXPECT_FALSE(frame->cornerBox.isEnabled());
+    EXPECT_EQ(inside(*frame).scroll().horizontalBar.isVisible(), c.horizontal);
+    EXPECT_EQ(inside(*frame).scroll().verticalBar.isVisible(), c.vertical);
+    EXPECT_EQ(inside(*frame).scroll().cornerBox.isVisible(), c.horizontal && c.vertical);
+    EXPECT_FALSE(inside(*frame).scroll().cornerBox.isEnabled());
     EXPECT_EQ(inside(*frame).status().rect(), (Rect{0, hc - 20, wc, hc}));
     if (c.horizontal && c.vertical) {
-      EXPECT_EQ(frame->hScrollBar.rect(), Rect::fromSize(0, hc - 36, wc - 16, 16));
-      EXPECT_EQ(frame->vScrollBar.rect(), Rect::fromSize(wc - 16, 0, 16, hc - 36));
-      EXPECT_EQ(frame->cornerBox.rect(), Rect::fromSize(wc - 16, hc - 36, 16, 16));
-      EXPECT_EQ(frame->hScrollPage, wc - 16);
-      EXPECT_EQ(frame->vScrollPage, hc - 36);
+      EXPECT_EQ(inside(*frame).scroll().horizontalBar.rect(), Rect::fromSize(0, hc - 36, wc - 16, 16));
+      EXPECT_EQ(inside(*frame).scroll().verticalBar.rect(), Rect::fromSize(wc - 16, 0, 16, hc - 36));
+      EXPECT_EQ(inside(*frame).scroll().cornerBox.rect(), Rect::fromSize(wc - 16, hc - 36, 16, 16));
+      EXPECT_EQ(inside(*frame).scroll().horizontalPage(), wc - 16);
+      EXPECT_EQ(inside(*frame).scroll().verticalPage(), hc - 36);
     } else if (c.horizontal) {
-      EXPECT_EQ(frame->hScrollBar.rect(), Rect::fromSize(0, hc - 36, wc, 16));
-      EXPECT_EQ(frame->hScrollPage, wc);
-      EXPECT_EQ(frame->vScrollPage, 0);
+      EXPECT_EQ(inside(*frame).scroll().horizontalBar.rect(), Rect::fromSize(0, hc - 36, wc, 16));
+      EXPECT_EQ(inside(*frame).scroll().horizontalPage(), wc);
+      EXPECT_EQ(inside(*frame).scroll().verticalPage(), 0);
     } else if (c.vertical) {
-      EXPECT_EQ(frame->vScrollBar.rect(), Rect::fromSize(wc - 16, 0, 16, hc - 20));
-      EXPECT_EQ(frame->vScrollPage, hc - 20);
-      EXPECT_EQ(frame->hScrollPage, 0);
+      EXPECT_EQ(inside(*frame).scroll().verticalBar.rect(), Rect::fromSize(wc - 16, 0, 16, hc - 20));
+      EXPECT_EQ(inside(*frame).scroll().verticalPage(), hc - 20);
+      EXPECT_EQ(inside(*frame).scroll().horizontalPage(), 0);
     }
-    EXPECT_EQ(frame->hScrollBar.page(), frame->hScrollPage + 1);
-    EXPECT_EQ(frame->vScrollBar.page(), frame->vScrollPage + 1);
-    EXPECT_EQ(frame->hScrollBar.rangeMax(), frame->boardWidth);
+    EXPECT_EQ(inside(*frame).scroll().horizontalBar.page(), inside(*frame).scroll().horizontalPage() + 1);
+    EXPECT_EQ(inside(*frame).scroll().verticalBar.page(), inside(*frame).scroll().verticalPage() + 1);
+    EXPECT_EQ(inside(*frame).scroll().horizontalBar.rangeMax(), frame->boardWidth);
   }
 }
 
@@ -65,20 +65,20 @@ TEST_F(BoardLayoutTest, AStepPastEitherEndIsIgnoredAndOnlyTheThumbReachesTheEnd)
   putStripedPuzzle(30, 30);
   resizeClient(400, 300);
   // The horizontal view can go from 0 to 555 - 384 = 171.
-  simulateScroll(frame->hScrollBar, platform::SB_LINELEFT);
-  EXPECT_EQ(frame->scrollX, 0);
-  for (int i = 0; i < 12; ++i) simulateScroll(frame->hScrollBar, platform::SB_LINERIGHT);
-  EXPECT_EQ(frame->scrollX, 165) << "the twelfth step, to 180, is dropped";
-  EXPECT_EQ(frame->hScrollBar.pos(), 165);
-  simulateScroll(frame->hScrollBar, platform::SB_PAGERIGHT);
-  EXPECT_EQ(frame->scrollX, 165);
-  simulateScroll(frame->hScrollBar, platform::SB_THUMBTRACK, 171);
-  EXPECT_EQ(frame->scrollX, 171);
-  simulateScroll(frame->hScrollBar, platform::SB_PAGELEFT);
-  EXPECT_EQ(frame->scrollX, 126);
+  simulateScroll(inside(*frame).scroll().horizontalBar, platform::SB_LINELEFT);
+  EXPECT_EQ(inside(*frame).scroll().offset().x, 0);
+  for (int i = 0; i < 12; ++i) simulateScroll(inside(*frame).scroll().horizontalBar, platform::SB_LINERIGHT);
+  EXPECT_EQ(inside(*frame).scroll().offset().x, 165) << "the twelfth step, to 180, is dropped";
+  EXPECT_EQ(inside(*frame).scroll().horizontalBar.pos(), 165);
+  simulateScroll(inside(*frame).scroll().horizontalBar, platform::SB_PAGERIGHT);
+  EXPECT_EQ(inside(*frame).scroll().offset().x, 165);
+  simulateScroll(inside(*frame).scroll().horizontalBar, platform::SB_THUMBTRACK, 171);
+  EXPECT_EQ(inside(*frame).scroll().offset().x, 171);
+  simulateScroll(inside(*frame).scroll().horizontalBar, platform::SB_PAGELEFT);
+  EXPECT_EQ(inside(*frame).scroll().offset().x, 126);
   // Vertically 555 - 264 = 291: pages of 45 reach 270, the next would pass the end.
-  for (int i = 0; i < 7; ++i) simulateScroll(frame->vScrollBar, platform::SB_PAGEDOWN);
-  EXPECT_EQ(frame->scrollY, 270);
+  for (int i = 0; i < 7; ++i) simulateScroll(inside(*frame).scroll().verticalBar, platform::SB_PAGEDOWN);
+  EXPECT_EQ(inside(*frame).scroll().offset().y, 270);
 }
 
 // The wheel moves the view three arrow steps (a cell, 15 pixels, each) a notch: vertically, and
@@ -89,27 +89,27 @@ TEST_F(BoardLayoutTest, TheWheelScrollsThreeArrowStepsANotch) {
   resizeClient(400, 300);
   const platform::Point at{100, 100};
   simulateWheel(*frame, at, -WHEEL_DELTA);
-  EXPECT_EQ(frame->scrollY, 45) << "towards the user: down";
-  EXPECT_EQ(frame->vScrollBar.pos(), 45);
+  EXPECT_EQ(inside(*frame).scroll().offset().y, 45) << "towards the user: down";
+  EXPECT_EQ(inside(*frame).scroll().verticalBar.pos(), 45);
   simulateWheel(*frame, at, WHEEL_DELTA);
-  EXPECT_EQ(frame->scrollY, 0);
+  EXPECT_EQ(inside(*frame).scroll().offset().y, 0);
   simulateWheel(*frame, at, -2 * WHEEL_DELTA, 0, platform::MK_SHIFT);
-  EXPECT_EQ(frame->scrollX, 90) << "Shift: to the right";
-  EXPECT_EQ(frame->scrollY, 0);
+  EXPECT_EQ(inside(*frame).scroll().offset().x, 90) << "Shift: to the right";
+  EXPECT_EQ(inside(*frame).scroll().offset().y, 0);
   simulateWheel(*frame, at, 0, -WHEEL_DELTA);
-  EXPECT_EQ(frame->scrollX, 45) << "a horizontal wheel turned left";
+  EXPECT_EQ(inside(*frame).scroll().offset().x, 45) << "a horizontal wheel turned left";
   simulateWheel(*frame, at, 0, 5 * WHEEL_DELTA);
-  EXPECT_EQ(frame->scrollX, 165) << "steps past the end are dropped, as the arrows' are";
+  EXPECT_EQ(inside(*frame).scroll().offset().x, 165) << "steps past the end are dropped, as the arrows' are";
   for (int part = 0; part < 3; ++part) simulateWheel(*frame, at, -WHEEL_DELTA / 4);
-  EXPECT_EQ(frame->scrollY, 0) << "three quarters of a notch";
+  EXPECT_EQ(inside(*frame).scroll().offset().y, 0) << "three quarters of a notch";
   simulateWheel(*frame, at, -WHEEL_DELTA / 4);
-  EXPECT_EQ(frame->scrollY, 45);
+  EXPECT_EQ(inside(*frame).scroll().offset().y, 45);
 }
 
 TEST_F(BoardLayoutTest, ScrolledToTheEndTheRightMarginCellIsAtTheRightEdge) {
   putStripedPuzzle(30, 30);
   resizeClient(400, 300);
-  simulateScroll(frame->hScrollBar, platform::SB_THUMBTRACK, 171);
+  simulateScroll(inside(*frame).scroll().horizontalBar, platform::SB_THUMBTRACK, 171);
   EXPECT_EQ(frame->viewOffset().x, 171 + 234);
   platform::Canvas shown = captureClient(*frame);
   // The picture's frame ends at back-buffer x 775 (client 370); the margin cell after it fills
@@ -123,18 +123,18 @@ TEST_F(BoardLayoutTest, ScrolledToTheEndTheRightMarginCellIsAtTheRightEdge) {
 TEST_F(BoardLayoutTest, AResizeAndResetLayoutReturnTheViewToTheTopLeftCorner) {
   putStripedPuzzle(30, 30);
   resizeClient(400, 300);
-  simulateScroll(frame->hScrollBar, platform::SB_LINERIGHT);
-  simulateScroll(frame->vScrollBar, platform::SB_LINEDOWN);
-  ASSERT_EQ(frame->scrollX, 15);
+  simulateScroll(inside(*frame).scroll().horizontalBar, platform::SB_LINERIGHT);
+  simulateScroll(inside(*frame).scroll().verticalBar, platform::SB_LINEDOWN);
+  ASSERT_EQ(inside(*frame).scroll().offset().x, 15);
   resizeClient(420, 310);
-  EXPECT_EQ(frame->scrollX, 0);
-  EXPECT_EQ(frame->scrollY, 0);
-  EXPECT_EQ(frame->hScrollBar.pos(), 15) << "the thumb keeps its place until the next scroll";
-  simulateScroll(frame->hScrollBar, platform::SB_LINERIGHT);
+  EXPECT_EQ(inside(*frame).scroll().offset().x, 0);
+  EXPECT_EQ(inside(*frame).scroll().offset().y, 0);
+  EXPECT_EQ(inside(*frame).scroll().horizontalBar.pos(), 15) << "the thumb keeps its place until the next scroll";
+  simulateScroll(inside(*frame).scroll().horizontalBar, platform::SB_LINERIGHT);
   frame->resetLayout();
-  EXPECT_EQ(frame->scrollX, 0);
-  EXPECT_EQ(frame->hScrollBar.pos(), 0);
-  EXPECT_EQ(frame->vScrollBar.pos(), 0);
+  EXPECT_EQ(inside(*frame).scroll().offset().x, 0);
+  EXPECT_EQ(inside(*frame).scroll().horizontalBar.pos(), 0);
+  EXPECT_EQ(inside(*frame).scroll().verticalBar.pos(), 0);
   EXPECT_EQ(frame->backBuffer.width(), 1024) << "never smaller than the screen";
 }
 

@@ -43,8 +43,8 @@ TEST(MainFrameConstructionTest, BuildsTheWindowHiddenWithEveryFieldAtItsStart) {
   EXPECT_EQ(frame.avgCharWidth, probe.textMetrics().averageCharWidth);
   EXPECT_EQ(frame.textHeight, probe.textMetrics().height);
   EXPECT_NE(frame.sendMessage(platform::WM_ERASEBKGND), 0) << "the back buffer covers everything";
-  EXPECT_FALSE(frame.cornerBox.isVisible());
-  EXPECT_FALSE(frame.cornerBox.isEnabled());
+  EXPECT_FALSE(inside(frame).scroll().cornerBox.isVisible());
+  EXPECT_FALSE(inside(frame).scroll().cornerBox.isEnabled());
 }
 
 TEST_F(MainFrameStateTest, AStatusTextHeldForFortyTicksTurnsIntoReady) {

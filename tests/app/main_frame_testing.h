@@ -15,6 +15,7 @@ class MainFrameTesting {
   bool& editing() { return frame_.editing; }
 
   const StatusLine& status() const { return frame_.status; }
+  BoardScroll& scroll() { return frame_.scroll; }
 
  private:
   MainFrame& frame_;

@@ -5,6 +5,7 @@
 #include "editing_fixture.h"
 #include "platform/testing/simulated_input.h"
 #include "platform/testing/test_application.h"
+#include "tests/app/main_frame_testing.h"
 
 namespace qz {
 namespace {
@@ -157,30 +158,30 @@ TEST_F(ClueEntryTest, TheArrowsScrollTheCursorCellIntoViewWithOneCellOfMargin) {
   for (int i = 0; i < 29; ++i) {
     simulateKey(*frame, VK_RIGHT);
     const int x = (5 + 1 + frame->editSession.clueCursorLine) * 15;
-    ASSERT_LE(x + 30, frame->scrollX + vw) << "line " << frame->editSession.clueCursorLine;
-    ASSERT_GE(x - 15, frame->scrollX) << "line " << frame->editSession.clueCursorLine;
+    ASSERT_LE(x + 30, inside(*frame).scroll().offset().x + vw) << "line " << frame->editSession.clueCursorLine;
+    ASSERT_GE(x - 15, inside(*frame).scroll().offset().x) << "line " << frame->editSession.clueCursorLine;
   }
   EXPECT_EQ(frame->editSession.clueCursorLine, 29);
-  EXPECT_EQ(frame->scrollX, (5 + 1 + 29) * 15 + 30 - vw) << "just far enough";
-  EXPECT_EQ(frame->hScrollBar.pos(), frame->scrollX);
+  EXPECT_EQ(inside(*frame).scroll().offset().x, (5 + 1 + 29) * 15 + 30 - vw) << "just far enough";
+  EXPECT_EQ(inside(*frame).scroll().horizontalBar.pos(), inside(*frame).scroll().offset().x);
 
   simulateKey(*frame, platform::VK_TAB);
   simulateKey(*frame, VK_LEFT);  // the row area, depth 1: board x = (5 - 1) * 15
-  EXPECT_EQ(frame->scrollX, 3 * 15);
+  EXPECT_EQ(inside(*frame).scroll().offset().x, 3 * 15);
   for (int i = 0; i < 29; ++i) simulateKey(*frame, VK_DOWN);
-  EXPECT_EQ(frame->scrollY, (5 + 1 + 29) * 15 + 30 - vh);
-  EXPECT_EQ(frame->vScrollBar.pos(), frame->scrollY);
+  EXPECT_EQ(inside(*frame).scroll().offset().y, (5 + 1 + 29) * 15 + 30 - vh);
+  EXPECT_EQ(inside(*frame).scroll().verticalBar.pos(), inside(*frame).scroll().offset().y);
 
   // At a bound the cursor stays, and is still brought back into view.
   simulateKey(*frame, VK_TAB);
   for (int i = 0; i < 4; ++i) simulateKey(*frame, VK_UP);
   ASSERT_EQ(cursor(), (Cursor{1, 0, 4}));
-  simulateScroll(frame->vScrollBar, platform::SB_THUMBTRACK, 200);
-  ASSERT_EQ(frame->scrollY, 200);
+  simulateScroll(inside(*frame).scroll().verticalBar, platform::SB_THUMBTRACK, 200);
+  ASSERT_EQ(inside(*frame).scroll().offset().y, 200);
   simulateKey(*frame, VK_UP);
   EXPECT_EQ(cursor(), (Cursor{1, 0, 4}));
-  EXPECT_EQ(frame->scrollY, 0) << "board y of depth 4 is 15, less its margin cell";
-  EXPECT_EQ(frame->vScrollBar.pos(), 0);
+  EXPECT_EQ(inside(*frame).scroll().offset().y, 0) << "board y of depth 4 is 15, less its margin cell";
+  EXPECT_EQ(inside(*frame).scroll().verticalBar.pos(), 0);
   expectBoardAsRedrawn();
 }
 

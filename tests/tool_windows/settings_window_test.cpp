@@ -6,6 +6,7 @@
 
 #include "platform/testing/scripted_modal_ui.h"
 #include "platform/testing/window_probes.h"
+#include "tests/app/main_frame_testing.h"
 #include "tool_window_fixture.h"
 
 namespace qz {
@@ -107,11 +108,11 @@ TEST_F(SettingsWindowTest, AnAcceptedApplyResizesTheBoardAndKeepsTheTypedText) {
 TEST_F(SettingsWindowTest, AnApplyThatChangesNothingRedrawsNothing) {
   platform::ScriptedModalUi ui;
   frame->backBuffer.setPixel(2, 2, rgb(1, 2, 3));
-  frame->scrollX = 30;
+  inside(*frame).scroll().moveHorizontallyTo(30);
   apply();  // the boxes still hold the model's sizes
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(frame->backBuffer.getPixel(2, 2), rgb(1, 2, 3));
-  EXPECT_EQ(frame->scrollX, 30);
+  EXPECT_EQ(inside(*frame).scroll().offset().x, 30);
 }
 
 TEST_F(SettingsWindowTest, PaintsItsGroupAndLabelFramesAroundTheEditBoxes) {
