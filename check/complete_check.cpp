@@ -37,7 +37,10 @@ void searchSolutions(const CheckPuzzle& puzzle, const CellSets& sets, int limit,
                             ? std::min(options.searchers, MostSearchers)
                             : std::min(suitableSearchers(sets, int(std::thread::hardware_concurrency())),
                                        std::max(1, options.mostSearchers));
-  if (!raceSolutionSearches(puzzle, sets, options.encoding, limit, searchers, stop, result.solutions)) return;
+  const RaceEnd end = raceSolutionSearches(puzzle, sets, options.encoding, limit, options.solutionMemory, searchers,
+                                           stop, result.solutions);
+  if (end == RaceEnd::Stopped) return;
+  result.memoryFull = end == RaceEnd::MemoryFull;
   setVerdict(result);
 }
 
@@ -77,7 +80,7 @@ void decide(const PuzzleModel& model, const CheckOptions& options, const CheckSt
   if (!byLines) return;
   result.verdict = CheckVerdict::Unique;
   result.grade = *byLines ? CheckGrade::Line : CheckGrade::Search;
-  result.solutions.push_back(decidedPicture(sets));
+  result.solutions.push_back(decidedPicture(sets, puzzle.valuesInUse));
 }
 
 }  // namespace
@@ -86,7 +89,6 @@ CheckResult checkPuzzle(const PuzzleModel& model, const CheckOptions& options, c
   const auto start = std::chrono::steady_clock::now();
   CheckResult result;
   decide(model, options, stop, result);
-  if (result.verdict == CheckVerdict::Interrupted) result.solutions.clear();
   result.elapsedMs =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
   return result;

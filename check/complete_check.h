@@ -19,6 +19,8 @@ enum class CheckGrade { Line, Search };
 struct CheckOptions {
   // Counting stops after this many solutions; at least 2, so that unique can be told from multiple.
   int maxSolutions = 2;
+  // The memory the solutions counted may take (see SolutionMemoryCeiling).
+  std::size_t solutionMemory = SolutionMemoryCeiling;
   bool probing = false;
   // The choices the depth-first search may try before the SAT search takes over; 0: SAT search alone.
   long depthFirstBudget = 1000;
@@ -36,7 +38,10 @@ struct CheckOptions {
 struct CheckResult {
   CheckVerdict verdict = CheckVerdict::Interrupted;
   CheckGrade grade = CheckGrade::Search;  // meaningful for Unique
-  std::vector<CheckSolution> solutions;   // the one of Unique, the first ones found of Multiple
+  // The one of Unique, the first ones found of Multiple, those found before the stop of Interrupted.
+  std::vector<CheckSolution> solutions;
+  // The count ended before `maxSolutions` because keeping more solutions would pass the memory ceiling.
+  bool memoryFull = false;
   std::int64_t elapsedMs = 0;
 };
 

@@ -80,7 +80,7 @@ DepthFirstSearch::End DepthFirstSearch::run(CellSets& sets, long budget, int lim
     if (atFixpoint && chooseCell(sets, x, y)) {
       choices.push_back({x, y, sets.at(x, y), sets.trailMark()});
     } else if (atFixpoint) {
-      solutions.push_back(decidedPicture(sets));
+      solutions.push_back(decidedPicture(sets, puzzle_.valuesInUse));
       if (int(solutions.size()) >= limit) break;
     }
     while (!choices.empty() && choices.back().untried == 0) choices.pop_back();

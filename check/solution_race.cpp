@@ -46,11 +46,30 @@ static_assert(std::size(RacedPlans) == MostSearchers);
 // that decides a fixed share of the cells each round has the fewest rounds.
 constexpr SearchPlan LargeGridPlan = {SolverSettings::Tuned, true, 1};
 
+long openValues(const CellSets& sets) {
+  long open = 0;
+  for (int x = 0; x < sets.width(); ++x)
+    for (int y = 0; y < sets.height(); ++y)
+      if (!singleValue(sets.at(x, y))) open += std::popcount(sets.at(x, y));
+  return open;
+}
+
+long openCells(const CellSets& sets) {
+  long open = 0;
+  for (int x = 0; x < sets.width(); ++x)
+    for (int y = 0; y < sets.height(); ++y) open += !singleValue(sets.at(x, y));
+  return open;
+}
+
 // What the searches share; each holds it, so it lives as long as the last of them.
 struct Race {
   Race(const CheckPuzzle& puzzle, const CellSets& sets, const EncodingOptions& encoding, int limit,
-       const std::vector<CheckSolution>& known, int searchers)
-      : puzzle(puzzle), sets(sets), encoding(encoding), limit(limit), running(searchers) {
+       std::size_t memoryCeiling, const std::vector<CheckSolution>& known, int searchers)
+      : puzzle(puzzle), sets(sets), encoding(encoding), limit(limit), memoryCeiling(memoryCeiling), running(searchers) {
+    // A solution holds its packed cells and an entry of the index; each search holds a clause with a
+    // literal for every open cell (CaDiCaL keeps a literal and its share of the watches in 8 bytes).
+    bytesPerSolution = CheckSolution(puzzle.width, puzzle.height, puzzle.valuesInUse).byteSize() + 64 +
+                       std::size_t(searchers) * std::size_t(openCells(sets)) * 8;
     for (const CheckSolution& solution : known) addFound(solution);
     knownCount = int(found.size());
   }
@@ -60,9 +79,15 @@ struct Race {
     const std::size_t key = cellsKey(solution);
     const auto [first, last] = foundByKey.equal_range(key);
     for (auto entry = first; entry != last; ++entry)
-      if (found[entry->second].cells == solution.cells) return;
+      if (found[entry->second] == solution) return;
     foundByKey.emplace(key, found.size());
     found.push_back(solution);
+  }
+  // The count must end: `limit` solutions found, or their memory at the ceiling.
+  bool full() {
+    if (int(found.size()) >= limit) return true;
+    memoryFull = found.size() * bytesPerSolution >= memoryCeiling;
+    return memoryFull;
   }
   // Ends the race with the solutions found. REQUIRES: `mutex` held.
   void finish() {
@@ -70,16 +95,15 @@ struct Race {
     cancel.requestStop();
   }
 
-  static std::size_t cellsKey(const CheckSolution& solution) {
-    static_assert(sizeof(ColorIndex) == 1);
-    return std::hash<std::string_view>()(
-        std::string_view(reinterpret_cast<const char*>(solution.cells.data()), solution.cells.size()));
-  }
+  static std::size_t cellsKey(const CheckSolution& solution) { return std::hash<std::string_view>()(solution.bytes()); }
 
   const CheckPuzzle puzzle;
   const CellSets sets;
   const EncodingOptions encoding;
   const int limit;
+  const std::size_t memoryCeiling;
+  std::size_t bytesPerSolution = 0;
+  bool memoryFull = false;
   int knownCount = 0;  // how many of `found` the caller knew
   // Asked when the race has finished or the caller stopped.
   CheckStop cancel;
@@ -105,7 +129,7 @@ void count(Race& race, const SearchPlan& plan) {
     {
       const std::lock_guard<std::mutex> lock(race.mutex);
       if (race.finished) return;
-      if (int(race.found.size()) >= race.limit) return race.finish();
+      if (race.full()) return race.finish();
       for (; ruledOut < race.found.size(); ++ruledOut) search.exclude(race.found[ruledOut]);
     }
     CheckSolution solution;
@@ -120,7 +144,7 @@ void count(Race& race, const SearchPlan& plan) {
     if (answer == SolutionSearch::Answer::NoMore) return race.finish();
     race.addFound(solution);
     // Within the same hold of the mutex, so that no other search adds one past the limit.
-    if (int(race.found.size()) >= race.limit) return race.finish();
+    if (race.full()) return race.finish();
   }
 }
 
@@ -129,14 +153,6 @@ void runSearch(const std::shared_ptr<Race>& race, const SearchPlan& plan) {
   const std::lock_guard<std::mutex> lock(race->mutex);
   --race->running;
   race->ended.notify_all();
-}
-
-long openValues(const CellSets& sets) {
-  long open = 0;
-  for (int x = 0; x < sets.width(); ++x)
-    for (int y = 0; y < sets.height(); ++y)
-      if (!singleValue(sets.at(x, y))) open += std::popcount(sets.at(x, y));
-  return open;
 }
 
 }  // namespace
@@ -149,9 +165,10 @@ int suitableSearchers(const CellSets& sets, int processors) {
   return int(std::clamp<long>(std::min<long>(affordable, std::max(processors, 2)), 1, MostSearchers));
 }
 
-bool raceSolutionSearches(const CheckPuzzle& puzzle, const CellSets& sets, const EncodingOptions& encoding, int limit,
-                          int searchers, const CheckStop& stop, std::vector<CheckSolution>& solutions) {
-  auto race = std::make_shared<Race>(puzzle, sets, encoding, limit, solutions, searchers);
+RaceEnd raceSolutionSearches(const CheckPuzzle& puzzle, const CellSets& sets, const EncodingOptions& encoding,
+                             int limit, std::size_t memoryCeiling, int searchers, const CheckStop& stop,
+                             std::vector<CheckSolution>& solutions) {
+  auto race = std::make_shared<Race>(puzzle, sets, encoding, limit, memoryCeiling, solutions, searchers);
   const bool alone = searchers == 1 && openValues(sets) * 2 > RacedOpenValues;
   for (int i = 0; i < searchers; ++i)
     startBackgroundWork([race, plan = alone ? LargeGridPlan : RacedPlans[i]] { runSearch(race, plan); });
@@ -160,12 +177,12 @@ bool raceSolutionSearches(const CheckPuzzle& puzzle, const CellSets& sets, const
     if (stop.shouldStop()) break;
     race->ended.wait_for(lock, StopPoll);
   }
+  solutions = race->found;
   if (!race->finished) {
     race->cancel.requestStop();
-    return false;
+    return RaceEnd::Stopped;
   }
-  solutions = race->found;
-  return true;
+  return race->memoryFull ? RaceEnd::MemoryFull : RaceEnd::Counted;
 }
 
 }  // namespace qz

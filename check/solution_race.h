@@ -6,6 +6,7 @@
 // and to free its memory) finishes in the background.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "check/cell_sets.h"
@@ -22,10 +23,21 @@ constexpr int MostSearchers = 4;
 // up to MostSearchers, as many as fit in about 300 MB of solver memory between them, and always one.
 int suitableSearchers(const CellSets& sets, int processors);
 
-// Counts up to `limit` solutions: `solutions` holds the ones already found (ruled out in every
-// search) and gets the new ones after them. Returns false, `solutions` unchanged, when stopped
-// first. REQUIRES: 1 <= searchers <= MostSearchers.
-bool raceSolutionSearches(const CheckPuzzle& puzzle, const CellSets& sets, const EncodingOptions& encoding, int limit,
-                          int searchers, const CheckStop& stop, std::vector<CheckSolution>& solutions);
+// How much memory the solutions a count keeps may take by default, with the clause that rules each
+// out in every search: a count that would pass it ends there. A 127 x 127 puzzle with
+// every cell open raced four ways would pass it at about 500 solutions, one with a hundred cells open
+// at about 80,000.
+constexpr std::size_t SolutionMemoryCeiling = std::size_t(256) << 20;
+
+// Counted: every solution is found, or `limit` of them. MemoryFull: the solutions found reached the
+// memory ceiling first. Stopped: the stop came first.
+enum class RaceEnd { Counted, MemoryFull, Stopped };
+
+// Counts up to `limit` solutions, or as many as `memoryCeiling` bytes hold: `solutions` holds the
+// ones already found (ruled out in every search) and gets the new ones after them, also those found
+// before a stop. REQUIRES: 1 <= searchers <= MostSearchers.
+RaceEnd raceSolutionSearches(const CheckPuzzle& puzzle, const CellSets& sets, const EncodingOptions& encoding,
+                             int limit, std::size_t memoryCeiling, int searchers, const CheckStop& stop,
+                             std::vector<CheckSolution>& solutions);
 
 }  // namespace qz

@@ -77,12 +77,12 @@ SolutionSearch::Answer SolutionSearch::nextAssuming(const CellSets& partial, int
 SolutionSearch::Answer SolutionSearch::answer(int status, CheckSolution& solution) {
   if (status == 20) return Answer::NoMore;
   if (status != 10) return Answer::Stopped;
-  solution = {puzzle_.width, puzzle_.height, std::vector<ColorIndex>(cells_.size(), BackgroundColor)};
+  solution = CheckSolution(puzzle_.width, puzzle_.height, puzzle_.valuesInUse);
   for (std::size_t c = 0; c < cells_.size(); ++c)
     for (int v = BackgroundColor; v <= LastDrawingColor; ++v) {
       const int literal = cells_[c][v];
       if (literal == ClauseSink::False || (literal != ClauseSink::True && sat_->val(literal) < 0)) continue;
-      solution.cells[c] = ColorIndex(v);
+      solution.setCell(int(c), ColorIndex(v));
       break;
     }
   exclude(solution);
@@ -93,16 +93,16 @@ void SolutionSearch::exclude(const CheckSolution& solution) {
   // The next solution differs in at least one cell that was not already decided.
   std::vector<int> blocking;
   for (std::size_t c = 0; c < cells_.size(); ++c) {
-    const int literal = cells_[c][solution.cells[c]];
+    const int literal = cells_[c][solution.cell(int(c))];
     if (literal != ClauseSink::True) blocking.push_back(-literal);
   }
   sink_->add(blocking);
 }
 
-CheckSolution decidedPicture(const CellSets& sets) {
-  CheckSolution solution{sets.width(), sets.height(), {}};
+CheckSolution decidedPicture(const CellSets& sets, CellMask values) {
+  CheckSolution solution(sets.width(), sets.height(), values);
   for (int x = 0; x < sets.width(); ++x)
-    for (int y = 0; y < sets.height(); ++y) solution.cells.push_back(sets.valueAt(x, y));
+    for (int y = 0; y < sets.height(); ++y) solution.setCell(x * sets.height() + y, sets.valueAt(x, y));
   return solution;
 }
 

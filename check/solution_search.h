@@ -6,21 +6,15 @@
 #include <vector>
 
 #include "check/cell_sets.h"
+#include "check/check_solution.h"
 #include "check/check_stop.h"
 #include "check/line_encoding.h"
 
 namespace qz {
 
-// A full picture, by columns: cells[x * height + y].
-struct CheckSolution {
-  int width = 0;
-  int height = 0;
-  std::vector<ColorIndex> cells;
-  ColorIndex at(int x, int y) const { return cells[x * height + y]; }
-};
-
-// The picture of sets whose every cell holds one value.
-CheckSolution decidedPicture(const CellSets& sets);
+// The picture of sets whose every cell holds one value, packed by `values`, the puzzle's values in use
+// (so that it compares equal to the same picture a search finds).
+CheckSolution decidedPicture(const CellSets& sets, CellMask values);
 
 // CaDiCaL's settings for a search. Tuned: the ones measured best over the benchmarks' random puzzles, and
 // those of a search that runs alone. Defaults: CaDiCaL's own, which choose values and restart otherwise,

@@ -41,7 +41,7 @@ void expectEveryGroupDecided(const std::vector<TextPicture>& pictures, long dept
     bool right = result.verdict == expected && result.solutions.size() == std::min<std::size_t>(members.size(), 2);
     for (std::size_t s = 0; right && s < result.solutions.size(); ++s)
       right = test::clueKey(test::textOf(result.solutions[s])) == key;
-    if (right && result.solutions.size() == 2) right = result.solutions[0].cells != result.solutions[1].cells;
+    if (right && result.solutions.size() == 2) right = !(result.solutions[0] == result.solutions[1]);
     if (!right && ++failures <= 5)
       ADD_FAILURE() << "clues " << key << ": " << members.size() << " pictures, budget " << depthFirstBudget
                     << ", searchers " << searchers;
@@ -162,8 +162,8 @@ TEST(CompleteCheck, CountingStopsAtTheLimitWithDistinctSolutions) {
   const CheckResult result = test::checkWithoutLimit(*model, options);
   ASSERT_EQ(result.verdict, CheckVerdict::Multiple);
   ASSERT_EQ(result.solutions.size(), 7u);
-  std::vector<std::vector<ColorIndex>> cells;
-  for (const CheckSolution& solution : result.solutions) cells.push_back(solution.cells);
+  std::vector<std::string> cells;
+  for (const CheckSolution& solution : result.solutions) cells.emplace_back(solution.bytes());
   std::sort(cells.begin(), cells.end());
   EXPECT_EQ(std::unique(cells.begin(), cells.end()), cells.end());
 
@@ -171,6 +171,54 @@ TEST(CompleteCheck, CountingStopsAtTheLimitWithDistinctSolutions) {
   const CheckResult two = test::checkWithoutLimit(*test::puzzleOfPicture({"a.", ".a"}), options);
   EXPECT_EQ(two.verdict, CheckVerdict::Multiple);
   EXPECT_EQ(two.solutions.size(), 2u);
+}
+
+// A count that runs out of time keeps what it found. The depth-first search alone finds solutions
+// here, one after another in a fixed order, and the clock passes the limit after a fixed number of
+// looks at it, so the stop comes after some solutions whatever the machine's speed.
+TEST(CompleteCheck, AnInterruptedCountKeepsTheSolutionsFound) {
+  const std::vector<std::string> ones(8, "1a");
+  const auto model = test::puzzleOfClues(ones, ones);  // the 40,320 permutations
+  const auto start = CheckStop::Clock::now();
+  auto readings = std::make_shared<int>(0);
+  CheckStop stop([start, readings] { return ++*readings > 400 ? start + std::chrono::hours(2) : start; });
+  stop.restart(std::chrono::hours(1));
+  CheckOptions options;
+  options.maxSolutions = 100000;
+  options.depthFirstBudget = 1000000;
+  const CheckResult result = checkPuzzle(*model, options, stop);
+  EXPECT_EQ(result.verdict, CheckVerdict::Interrupted);
+  ASSERT_GE(result.solutions.size(), 2u);
+  EXPECT_LT(result.solutions.size(), 40320u);
+  for (std::size_t i = 1; i < result.solutions.size(); ++i) EXPECT_NE(result.solutions[i], result.solutions[0]);
+  for (const CheckSolution& solution : result.solutions)
+    for (int y = 0; y < 8; ++y) {
+      int filled = 0;
+      for (int x = 0; x < 8; ++x) filled += solution.at(x, y) != BackgroundColor;
+      EXPECT_EQ(filled, 1);
+    }
+}
+
+// The solutions a count keeps, with their clauses in every search, stay within the memory given:
+// the count ends there with the ones found.
+TEST(CompleteCheck, ACountEndsAtItsMemoryCeiling) {
+  const std::vector<std::string> ones(6, "1a");
+  const auto model = test::puzzleOfClues(ones, ones);  // the 720 permutations
+  CheckOptions options;
+  options.maxSolutions = 100000;
+  options.depthFirstBudget = 0;
+  options.searchers = 2;
+  options.solutionMemory = 8 * 1024;
+  const CheckResult result = test::checkWithoutLimit(*model, options);
+  EXPECT_EQ(result.verdict, CheckVerdict::Multiple);
+  EXPECT_TRUE(result.memoryFull);
+  EXPECT_GE(result.solutions.size(), 2u);
+  EXPECT_LT(result.solutions.size(), 720u);
+
+  options.solutionMemory = SolutionMemoryCeiling;
+  const CheckResult all = test::checkWithoutLimit(*model, options);
+  EXPECT_FALSE(all.memoryFull);
+  EXPECT_EQ(all.solutions.size(), 720u);
 }
 
 TEST(CompleteCheck, ContradictingCluesHaveNoSolution) {

@@ -56,7 +56,7 @@ TEST(Decimation, ADecidedRunIsASolutionAndItsRoundsCanBeTakenBack) {
     for (std::size_t r = 1; r < starts.size(); ++r) EXPECT_LT(starts[r - 1], starts[r]);
     if (end == Decimation::End::Decided) {
       ++decided;
-      EXPECT_TRUE(sameClues(*model, test::textOf(decidedPicture(guessed))));
+      EXPECT_TRUE(sameClues(*model, test::textOf(decidedPicture(guessed, prepared.puzzle.valuesInUse))));
     }
     guessed.undoTo(starts.front());
     for (int x = 0; x < guessed.width(); ++x)
@@ -106,7 +106,7 @@ TEST(GuidedSearch, FindsDistinctSolutionsFromEveryFirstTurn) {
               SolutionSearch::Answer::Found);
     EXPECT_TRUE(sameClues(*model, test::textOf(first))) << "turn " << firstTurn;
     EXPECT_TRUE(sameClues(*model, test::textOf(second))) << "turn " << firstTurn;
-    EXPECT_NE(first.cells, second.cells);
+    EXPECT_NE(first, second);
   }
 }
 

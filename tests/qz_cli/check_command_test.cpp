@@ -67,8 +67,24 @@ TEST(CheckCommand, ATimeoutEndsTheCheck) {
   const std::string path = writePuzzle("endless.qzp", *test::puzzleOfClues(ones, ones));
   const auto result = runCli({"check", "--max-solutions", "999999", "--timeout", "0.05", path});
   EXPECT_EQ(result.status, 4);
-  ASSERT_FALSE(result.outLines().empty());
-  EXPECT_TRUE(std::regex_match(result.outLines()[0], std::regex("timeout [0-9]+ ms")));
+  const auto lines = result.outLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(std::regex_match(lines[0], std::regex("timeout [0-9]+ ms")));
+  // The solutions found before the time ran out follow, 40 rows each, an empty line between two.
+  for (std::size_t first = 1; first < lines.size(); first += 41) {
+    ASSERT_LE(first + 40, lines.size());
+    for (std::size_t row = first; row < first + 40; ++row)
+      EXPECT_EQ(std::count(lines[row].begin(), lines[row].end(), 'a'), 1) << lines[row];
+    if (first + 40 < lines.size()) EXPECT_EQ(lines[first + 40], "");
+  }
+  // JSON gives their count beside them.
+  const auto json = runCli({"check", "--json", "--max-solutions", "999999", "--timeout", "0.05", path});
+  std::smatch count;
+  ASSERT_TRUE(std::regex_search(json.out, count, std::regex("\"verdict\":\"timeout\".*\"count\":([0-9]+),")))
+      << json.out;
+  std::size_t arrays = 0;
+  for (std::size_t at = json.out.find("[\""); at != std::string::npos; at = json.out.find("[\"", at + 1)) ++arrays;
+  EXPECT_EQ(std::to_string(arrays), count[1].str());
 }
 
 TEST(CheckCommand, SeveralFilesGiveOneLineEachInTheirOrder) {
@@ -101,14 +117,14 @@ TEST(CheckCommand, JsonGivesOneObjectALine) {
   const auto result = runCli({"check", "--json", unique, none});
   EXPECT_EQ(result.status, 1);
   ASSERT_EQ(result.outLines().size(), 2u);
-  EXPECT_TRUE(
-      std::regex_match(result.outLines()[0],
-                       std::regex("\\{\"file\":\".*j\\.qzp\",\"width\":2,\"height\":2,\"verdict\":\"unique\","
-                                  "\"grade\":\"line\",\"ms\":[0-9]+,\"solutions\":\\[\\[\"ab\",\"\\.b\"\\]\\]\\}")))
+  EXPECT_TRUE(std::regex_match(
+      result.outLines()[0],
+      std::regex("\\{\"file\":\".*j\\.qzp\",\"width\":2,\"height\":2,\"verdict\":\"unique\","
+                 "\"grade\":\"line\",\"ms\":[0-9]+,\"count\":1,\"solutions\":\\[\\[\"ab\",\"\\.b\"\\]\\]\\}")))
       << result.outLines()[0];
   EXPECT_TRUE(std::regex_match(result.outLines()[1],
                                std::regex("\\{\"file\":\".*jn\\.qzp\",\"width\":2,\"height\":2,\"verdict\":\"none\","
-                                          "\"grade\":null,\"ms\":[0-9]+,\"solutions\":\\[\\]\\}")))
+                                          "\"grade\":null,\"ms\":[0-9]+,\"count\":0,\"solutions\":\\[\\]\\}")))
       << result.outLines()[1];
 }
 

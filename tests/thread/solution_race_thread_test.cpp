@@ -51,7 +51,8 @@ bool holdsClues(const PuzzleModel& model, const CheckSolution& solution) {
 bool raceUnstopped(const Prepared& prepared, int limit, int searchers, std::vector<CheckSolution>& solutions) {
   CheckStop none;
   none.restart(std::chrono::milliseconds(0));
-  return raceSolutionSearches(prepared.puzzle, prepared.sets, {}, limit, searchers, none, solutions);
+  return raceSolutionSearches(prepared.puzzle, prepared.sets, {}, limit, SolutionMemoryCeiling, searchers, none,
+                              solutions) == RaceEnd::Counted;
 }
 
 TEST(SolutionRace, EveryNumberOfSearchersCountsAlike) {
@@ -66,7 +67,7 @@ TEST(SolutionRace, EveryNumberOfSearchersCountsAlike) {
       EXPECT_EQ(solutions.size(), counted) << "seed " << seed << ", " << searchers << " searchers";
       for (std::size_t i = 0; i < solutions.size(); ++i) {
         EXPECT_TRUE(holdsClues(*model, solutions[i])) << "seed " << seed << ", solution " << i;
-        for (std::size_t j = 0; j < i; ++j) EXPECT_NE(solutions[i].cells, solutions[j].cells);
+        for (std::size_t j = 0; j < i; ++j) EXPECT_NE(solutions[i], solutions[j]);
       }
     }
     EXPECT_GE(counted, 1U) << "the puzzle's picture is one solution";
@@ -86,7 +87,7 @@ TEST(SolutionRace, SolutionsFoundBeforeAreRuledOutInEverySearch) {
     ASSERT_EQ(solutions.size(), 1U);
     ASSERT_TRUE(raceUnstopped(prepared, 3, searchers, solutions));
     ASSERT_EQ(solutions.size(), 2U) << searchers << " searchers: the known one kept, the other found";
-    EXPECT_NE(solutions[0].cells, solutions[1].cells);
+    EXPECT_NE(solutions[0], solutions[1]);
   }
 }
 
@@ -106,7 +107,7 @@ TEST(SolutionRace, SolutionsFoundSideBySideAreCountedOnceAndAll) {
       ASSERT_EQ(solutions.size(), std::min<std::size_t>(limit, 24)) << searchers << " searchers, limit " << limit;
       for (std::size_t i = 0; i < solutions.size(); ++i) {
         EXPECT_TRUE(holdsClues(*model, solutions[i]));
-        for (std::size_t j = 0; j < i; ++j) EXPECT_NE(solutions[i].cells, solutions[j].cells) << i << " and " << j;
+        for (std::size_t j = 0; j < i; ++j) EXPECT_NE(solutions[i], solutions[j]) << i << " and " << j;
       }
     }
 }
@@ -135,10 +136,20 @@ TEST(SolutionRace, AStopReturnsAndTheSearchesEndAfterTheCallersDataIsGone) {
       clock.resume();
     });
     EXPECT_TRUE(test::waitUntil([&armed] { return armed.load(); }, "the clock holds its next reading"));
-    EXPECT_FALSE(raceSolutionSearches(prepared->puzzle, prepared->sets, {}, 1000000, MostSearchers, stop, solutions));
+    EXPECT_EQ(raceSolutionSearches(prepared->puzzle, prepared->sets, {}, 1000000, SolutionMemoryCeiling, MostSearchers,
+                                   stop, solutions),
+              RaceEnd::Stopped);
     stopper.join();
   }
-  EXPECT_TRUE(solutions.empty()) << "left as it was";
+  // The ones found before the stop, each once and each with one cell in every line.
+  for (std::size_t i = 0; i < solutions.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(solutions[i], solutions[j]) << i << " and " << j;
+    for (int x = 0; x < 30; ++x) {
+      int filled = 0;
+      for (int y = 0; y < 30; ++y) filled += solutions[i].at(x, y) != BackgroundColor;
+      EXPECT_EQ(filled, 1) << "solution " << i << " column " << x;
+    }
+  }
   waitForBackgroundWork();
   EXPECT_FALSE(backgroundWorkRunning());
 }

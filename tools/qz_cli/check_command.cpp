@@ -30,12 +30,14 @@ constexpr const char* CheckHelp =
     "For one file the first line is 'unique line N ms' (line reasoning alone finds the solution),\n"
     "'unique search N ms', 'multiple N ms', 'none N ms' or 'timeout N ms'; then the solution of a\n"
     "unique puzzle, one text line per row ('.' background, 'a' to 'p' the colours 2 to 17), or the\n"
-    "solutions found of a multiple one, separated by an empty line. With several files, one line\n"
-    "each: 'FILE: ' and that first line, or 'refused REASON'.\n"
+    "solutions found of a multiple one or before a timeout, separated by an empty line. A count ends\n"
+    "early, with a message, when the solutions found would take more than 256 MB. With several files,\n"
+    "one line each: 'FILE: ' and that first line, or 'refused REASON'.\n"
     "\n"
     "  --max-solutions N  count up to N solutions (at least 2; default 2)\n"
     "  --timeout SECONDS  give up on a puzzle after this long (default: never)\n"
-    "  --json             one JSON object a line per file: file, width, height, verdict, grade, ms, solutions\n"
+    "  --json             one JSON object a line per file: file, width, height, verdict, grade, ms, count,\n"
+    "                     solutions\n"
     "  --jobs N           check N files at a time (default: the number of processors)\n"
     "\n"
     "Exit status for one file: 0 unique, 1 multiple, 3 none, 4 timeout, 2 unreadable or refused.\n"
@@ -204,7 +206,8 @@ std::string jsonLine(const FileReport& report) {
   line += result.verdict != CheckVerdict::Unique ? "null"
           : result.grade == CheckGrade::Line     ? "\"line\""
                                                  : "\"search\"";
-  line += ",\"ms\":" + std::to_string(result.elapsedMs) + ",\"solutions\":[";
+  line += ",\"ms\":" + std::to_string(result.elapsedMs) + ",\"count\":" + std::to_string(result.solutions.size());
+  line += ",\"solutions\":[";
   for (std::size_t i = 0; i < result.solutions.size(); ++i) {
     line += i > 0 ? ",[" : "[";
     const std::vector<std::string> rows = solutionRows(result.solutions[i]);
