@@ -49,9 +49,9 @@ std::shared_ptr<qz::PuzzleModel> randomPicture(int size, int colours, double den
 Game pictureGame(const std::shared_ptr<qz::PuzzleModel>& model) {
   Game game{"", model, qz::CheckPuzzle::fromModel(*model), {}};
   game.check.verdict = qz::CheckVerdict::Unique;
-  qz::CheckSolution solution{model->width, model->height, {}};
+  qz::CheckSolution solution(model->width, model->height, game.clues.valuesInUse);
   for (int x = 0; x < model->width; ++x)
-    for (int y = 0; y < model->height; ++y) solution.cells.push_back(model->picture[x][y]);
+    for (int y = 0; y < model->height; ++y) solution.setCell(x * model->height + y, model->picture[x][y]);
   game.check.solutions.push_back(std::move(solution));
   return game;
 }
