@@ -143,6 +143,9 @@ TEST(CliFileNames, CannotForgeALineOrBreakTheJson) {
     EXPECT_TRUE(lines[1].starts_with(scratch("x.qzp\\nFILE.qzp: unique line 1 ms\\\\x.qzp: "))) << lines[1];
     EXPECT_TRUE(lines[2].starts_with(scratch("\\xff\\xfe.qzp: "))) << lines[2];
   }
+  const auto converted = runCli({"convert", scratch("absent\n.qzp"), scratch("out.qzp")});
+  EXPECT_EQ(converted.err,
+            "qz-cli convert: Can not load file: " + scratch("absent\\n.qzp") + ": Файл или папка не найдены\n");
   const auto json = runCli({"check", "--json", forging, notUtf8});
   const auto lines = json.outLines();
   ASSERT_EQ(lines.size(), 2u) << json.out;

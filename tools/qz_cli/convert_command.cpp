@@ -11,6 +11,7 @@
 #include "formats/puzzle_files.h"
 #include "formats/puzzle_svg.h"
 #include "tools/qz_cli/commands.h"
+#include "tools/qz_cli/output_text.h"
 
 namespace qz::cli {
 
@@ -42,8 +43,9 @@ constexpr const char* ConvertHelp =
     "\n"
     "Exit status: 0 written, 2 with a message on standard error and OUT untouched.\n";
 
+// The message names the files as given: printed on one line whatever their bytes.
 int fail(const std::string& message) {
-  std::fprintf(stderr, "qz-cli convert: %s\n", message.c_str());
+  std::fprintf(stderr, "qz-cli convert: %s\n", printableName(message).c_str());
   return 2;
 }
 
