@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 // Writes the file in the temporary folder; `refuse` removes it.
 std::string hostileFile(const char* name, const std::string& text) {
-  const std::string path = (fs::temp_directory_path() / name).string();
+  std::string path = (fs::temp_directory_path() / name).string();
   std::ofstream(path, std::ios::binary) << text;
   return path;
 }
