@@ -94,11 +94,11 @@ const Cause Causes[] = {
 
 class CliFailure : public testing::TestWithParam<Cause> {};
 
-// solve and check name the file and the reader's reason, as convert does.
+// solve, check and hint name the file and the reader's reason, as convert does.
 TEST_P(CliFailure, NamesTheFileAndTheReason) {
   const std::string path = scratch(GetParam().file);
   GetParam().arrange(path);
-  for (const char* command : {"solve", "check"}) {
+  for (const char* command : {"solve", "check", "hint"}) {
     const auto result = runCli({command, path});
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.err,
@@ -119,6 +119,7 @@ TEST(CliHelp, EveryCommandExitsZeroListingEveryFormatItReads) {
   } commands[] = {
       {"solve", {".qzp", ".qzc", ".qze", ".xml", ".non", ".nin"}},
       {"check", {".qzp", ".qzc", ".qze", ".xml", ".non", ".nin"}},
+      {"hint", {".qzp", ".qzc", ".qze", ".xml", ".non", ".nin"}},
       {"convert", {".qzp", ".qzc", ".qze", ".drf", ".bmp", ".xml", ".non", ".nin", ".svg"}},
   };
   for (const auto& c : commands) {
