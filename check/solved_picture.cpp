@@ -12,9 +12,9 @@ SolvedPicture solvedPicture(const PuzzleModel& model, const CheckStop& stop) {
     found.end = End::Damaged;
     return found;
   }
-  if (pictureSolvesClues(model)) {
+  if (const Grid<ColorIndex>* known = knownSolvedPicture(model)) {
     found.end = End::Found;
-    found.picture = std::make_unique<Grid<ColorIndex>>(model.picture);
+    found.picture = std::make_unique<Grid<ColorIndex>>(*known);
     return found;
   }
   CheckOptions options;

@@ -1,5 +1,6 @@
 // The solved picture of a puzzle, as a printed solution shows it: the puzzle's own picture when it
-// solves the clues, else the one solution the complete check proves.
+// solves the clues, else its known solution (a file's goal) when that does, else the one solution the
+// complete check proves.
 #pragma once
 
 #include <chrono>

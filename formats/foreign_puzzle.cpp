@@ -89,6 +89,29 @@ void storeLines(const std::vector<ForeignLine>& lines, std::array<std::int8_t, c
   }
 }
 
+std::size_t goalIndex(const ForeignPuzzle& puzzle, int x, int y) {
+  return std::size_t(y) * std::size_t(puzzle.width) + std::size_t(x);
+}
+
+// The blocks one line of the goal makes: `cells` cells from `first`, `step` apart.
+ForeignLine goalRuns(const ForeignPuzzle& puzzle, std::size_t first, std::size_t step, std::size_t cells) {
+  ForeignLine runs;
+  int previous = ForeignBackground;
+  for (std::size_t i = 0; i < cells; ++i) {
+    const int color = puzzle.goal[first + i * step];
+    if (color != ForeignBackground && color == previous) ++runs.back().length;
+    else if (color != ForeignBackground) runs.push_back({1, color});
+    previous = color;
+  }
+  return runs;
+}
+
+bool sameBlocks(const ForeignLine& a, const ForeignLine& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const ForeignBlock& x, const ForeignBlock& y) {
+    return x.length == y.length && x.color == y.color;
+  });
+}
+
 }  // namespace
 
 std::optional<ColorValue> parseHexColor(std::string_view text) {
@@ -123,6 +146,17 @@ int ForeignPuzzle::colorIndex(const std::string& key) {
   return int(colors_.size() - 1);
 }
 
+bool goalSolvesClueLines(const ForeignPuzzle& puzzle) {
+  const std::size_t width = std::size_t(puzzle.width), height = std::size_t(puzzle.height);
+  if (puzzle.goal.size() != width * height || puzzle.columns.size() != width || puzzle.rows.size() != height)
+    return false;
+  for (std::size_t y = 0; y < height; ++y)
+    if (!sameBlocks(goalRuns(puzzle, y * width, 1, width), puzzle.rows[y])) return false;
+  for (std::size_t x = 0; x < width; ++x)
+    if (!sameBlocks(goalRuns(puzzle, x, width, height), puzzle.columns[x])) return false;
+  return true;
+}
+
 bool ForeignPuzzle::hasColor(const std::string& key) const {
   return std::any_of(colors_.begin(), colors_.end(), [&](const Color& c) { return c.key == key; });
 }
@@ -134,8 +168,7 @@ FileStatus storeForeignPuzzle(const ForeignPuzzle& puzzle, PuzzleModel& model) {
   storePalette(puzzle, model);
   if (puzzle.columns.empty() && puzzle.rows.empty()) {
     for (int y = 0; y < puzzle.height; ++y)
-      for (int x = 0; x < puzzle.width; ++x)
-        model.picture[x][y] = slotOf(puzzle.goal[std::size_t(y) * std::size_t(puzzle.width) + std::size_t(x)]);
+      for (int x = 0; x < puzzle.width; ++x) model.picture[x][y] = slotOf(puzzle.goal[goalIndex(puzzle, x, y)]);
     model.deriveCluesFromPicture();
     return {};
   }
@@ -143,6 +176,13 @@ FileStatus storeForeignPuzzle(const ForeignPuzzle& puzzle, PuzzleModel& model) {
   storeLines(puzzle.columns, model.columnClueCount, model.columnClueLength, model.columnClueColor);
   storeLines(puzzle.rows, model.rowClueCount, model.rowClueLength, model.rowClueColor);
   model.fitClueAreaToClues();
+  model.knownSolution.reset();
+  if (goalSolvesClueLines(puzzle)) {
+    auto goal = std::make_shared<Grid<ColorIndex>>();
+    for (int y = 0; y < puzzle.height; ++y)
+      for (int x = 0; x < puzzle.width; ++x) (*goal)[x][y] = slotOf(puzzle.goal[goalIndex(puzzle, x, y)]);
+    model.knownSolution = std::move(goal);
+  }
   return {};
 }
 

@@ -57,10 +57,14 @@ class ForeignPuzzle {
 // Checks the puzzle and, when it passes, makes it the model: the sizes; palette slot 0 the unknown
 // colour, slot 1 the background and slots 2.. the colours in their order, with their RGB where the file
 // gives it (pure black kept as rgb(1, 1, 1)); then the clue lists with a picture of UnknownColor and the
-// ClueArea fitted to them, or, without clue lines, the goal picture with the clues derived from it.
-// Refused, with the model untouched and the reason returned: a side outside 1..127, more than 16
-// colours, clue lines that do not fit their line, no clues and no picture.
+// ClueArea fitted to them (and the goal, when it solves them, as the model's knownSolution), or,
+// without clue lines, the goal picture with the clues derived from it. Refused, with the model untouched and the reason
+// returned: a side outside 1..127, more than 16 colours, clue lines that do not fit their line, no clues and no
+// picture.
 FileStatus storeForeignPuzzle(const ForeignPuzzle& puzzle, PuzzleModel& model);
+
+// The puzzle has clue lines and a goal of its size whose runs, line by line, are exactly those clues.
+bool goalSolvesClueLines(const ForeignPuzzle& puzzle);
 
 // "rrggbb" or "rgb" in hexadecimal, with or without a leading '#'.
 std::optional<ColorValue> parseHexColor(std::string_view text);

@@ -191,10 +191,10 @@ FileResult<Bytes> serializeNonFile(const PuzzleModel& model) {
   appendText(out, "width " + std::to_string(model.width) + "\nheight " + std::to_string(model.height) + "\n");
   appendLines(out, "rows", model.height, model.rowClueCount, model.rowClueLength);
   appendLines(out, "columns", model.width, model.columnClueCount, model.columnClueLength);
-  if (pictureSolvesClues(model)) {
+  if (const Grid<ColorIndex>* solved = knownSolvedPicture(model)) {
     std::string goal;
     for (int y = 0; y < model.height; ++y)
-      for (int x = 0; x < model.width; ++x) goal += model.picture[x][y] == BackgroundColor ? '0' : '1';
+      for (int x = 0; x < model.width; ++x) goal += (*solved)[x][y] == BackgroundColor ? '0' : '1';
     appendText(out, "\ngoal \"" + goal + "\"\n");
   }
   return out;

@@ -51,10 +51,17 @@ FileStatus readPuzzleFile(const std::string& path, PuzzleFormat format, PuzzleMo
     }
     case PuzzleFormat::Parameter: {
       FileStatus read = readParameterFile(path, model);
-      if (read) model.fitClueAreaToClues();
+      if (read) {
+        model.fitClueAreaToClues();
+        model.knownSolution.reset();
+      }
       return read;
     }
-    case PuzzleFormat::Draft: return readDraftFile(path, model);
+    case PuzzleFormat::Draft: {
+      FileStatus read = readDraftFile(path, model);
+      if (read) model.knownSolution.reset();
+      return read;
+    }
     case PuzzleFormat::Xml: return readWebpbnFile(path, model);
     case PuzzleFormat::Non: return readNonFile(path, model);
     case PuzzleFormat::Nin: return readNinFile(path, model);

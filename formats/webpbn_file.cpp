@@ -149,6 +149,17 @@ pugi::xml_node goalImage(pugi::xml_node puzzleNode) {
   return {};
 }
 
+// Beside clues, a goal image is the puzzle's known solution when it solves them; any other goal (one
+// that does not, or cannot be read) is left as if the file had none, the colours it alone names too.
+void keepGoalThatSolvesClues(pugi::xml_node image, ForeignPuzzle& puzzle, ColorNames& names) {
+  if (!image) return;
+  const ForeignPuzzle withoutGoal = puzzle;
+  puzzle.width = puzzle.height = 0;
+  const bool read = parseImage(image.text().get(), puzzle, names).ok();
+  const bool sameSize = read && puzzle.width == withoutGoal.width && puzzle.height == withoutGoal.height;
+  if (!sameSize || !goalSolvesClueLines(puzzle)) puzzle = withoutGoal;
+}
+
 FileStatus parse(const Bytes& bytes, ForeignPuzzle& puzzle) {
   pugi::xml_document document;
   // parse_default skips a DOCTYPE and reads no entity but XML's own: nothing is fetched or expanded.
@@ -169,7 +180,9 @@ FileStatus parse(const Bytes& bytes, ForeignPuzzle& puzzle) {
     puzzle.height = int(std::distance(rows.children("line").begin(), rows.children("line").end()));
     if (!isPictureSide(puzzle.width) || !isPictureSide(puzzle.height)) return {};  // the store step says why
     if (FileStatus read = parseLines(columns, puzzle.columns, names); !read) return read;
-    return parseLines(rows, puzzle.rows, names);
+    if (FileStatus read = parseLines(rows, puzzle.rows, names); !read) return read;
+    keepGoalThatSolvesClues(goalImage(puzzleNode), puzzle, names);
+    return {};
   }
   const pugi::xml_node image = goalImage(puzzleNode);
   if (!image) return refusal("Нет ни оцифровки (<clues>), ни картинки решения (<solution type=\"goal\">)");
@@ -220,11 +233,12 @@ void appendClues(pugi::xml_node puzzleNode, const char* type, int lines,
   }
 }
 
-void appendGoal(pugi::xml_node puzzleNode, const PuzzleModel& model, const std::vector<WrittenColor>& colors) {
+void appendGoal(pugi::xml_node puzzleNode, const PuzzleModel& model, const Grid<ColorIndex>& goal,
+                const std::vector<WrittenColor>& colors) {
   std::string image = "\n";
   for (int y = 0; y < model.height; ++y) {
     image += '|';
-    for (int x = 0; x < model.width; ++x) image += colorOfSlot(colors, model.picture[x][y]).character;
+    for (int x = 0; x < model.width; ++x) image += colorOfSlot(colors, goal[x][y]).character;
     image += "|\n";
   }
   pugi::xml_node solution = puzzleNode.append_child("solution");
@@ -256,7 +270,7 @@ Bytes serializeWebpbnFile(const PuzzleModel& model) {
   appendClues(puzzleNode, "columns", model.width, model.columnClueCount, model.columnClueLength, model.columnClueColor,
               colors);
   appendClues(puzzleNode, "rows", model.height, model.rowClueCount, model.rowClueLength, model.rowClueColor, colors);
-  if (pictureSolvesClues(model)) appendGoal(puzzleNode, model, colors);
+  if (const Grid<ColorIndex>* goal = knownSolvedPicture(model)) appendGoal(puzzleNode, model, *goal, colors);
   std::ostringstream text;
   document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
   const std::string saved = text.str();

@@ -36,6 +36,7 @@ std::int8_t deriveLine(int length, CellAt cellAt, std::int8_t* lengths, ColorInd
 }  // namespace
 
 void PuzzleModel::deriveCluesFromPicture() {
+  knownSolution.reset();
   for (int x = 0; x < width; ++x)
     columnClueCount[x] = deriveLine(
         height, [&](int y) { return picture[x][y]; }, columnClueLength[x], columnClueColor[x]);
@@ -62,13 +63,22 @@ bool sameClueLists(const PuzzleModel& a, const PuzzleModel& b) {
                     b.rowClueColor);
 }
 
-bool pictureSolvesClues(const PuzzleModel& model) {
+bool pictureSolvesClues(const PuzzleModel& model) { return gridSolvesClues(model, model.picture); }
+
+bool gridSolvesClues(const PuzzleModel& model, const Grid<ColorIndex>& grid) {
   for (int x = 0; x < model.width; ++x)
     for (int y = 0; y < model.height; ++y)
-      if (model.picture[x][y] < BackgroundColor || model.picture[x][y] > LastDrawingColor) return false;
+      if (grid[x][y] < BackgroundColor || grid[x][y] > LastDrawingColor) return false;
   auto derived = std::make_unique<PuzzleModel>(model);
+  derived->picture = grid;
   derived->deriveCluesFromPicture();
   return sameClueLists(model, *derived);
+}
+
+const Grid<ColorIndex>* knownSolvedPicture(const PuzzleModel& model) {
+  if (pictureSolvesClues(model)) return &model.picture;
+  if (model.knownSolution && gridSolvesClues(model, *model.knownSolution)) return model.knownSolution.get();
+  return nullptr;
 }
 
 }  // namespace qz

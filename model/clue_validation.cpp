@@ -107,6 +107,7 @@ std::optional<ClueError> PuzzleModel::findClueError() const {
 }
 
 void PuzzleModel::collectCluesFromClueArea() {
+  knownSolution.reset();
   columnClueCount.fill(0);
   rowClueCount.fill(0);
   for (int x = 0; x < width; ++x)

@@ -68,6 +68,7 @@ int largestCount(const std::array<std::int8_t, capacity>& counts, int lines) {
 }  // namespace
 
 void PuzzleModel::resetForNewPuzzle(PuzzleType type) {
+  knownSolution.reset();
   loadDefaultPalette(type);
   picture.fill(BackgroundColor);
   clearClueAreaCells(*this);

@@ -146,6 +146,12 @@ class PuzzleModel {
   // keyColors[k]: the ColorIndex the letter 'A' + k selects, 0 = none. Not saved in files.
   std::array<ColorIndex, capacity> keyColors{};
 
+  // A picture known to solve the clue lists, kept apart from the picture being solved: the goal
+  // that a file of another program gives beside its clues. Null when there is none. Dropped when the
+  // clue lists are made anew here; whoever uses it checks it against the clues first
+  // (knownSolvedPicture), so one left over never counts. Not saved in Qz's own files.
+  std::shared_ptr<const Grid<ColorIndex>> knownSolution;
+
   ColorValue colorOf(ColorIndex c) const { return palette[c]; }
 
   // Clears every palette entry, then loads the default palette of the type.
@@ -186,6 +192,11 @@ bool sameClueLists(const PuzzleModel& a, const PuzzleModel& b);
 // Every picture cell is background or a drawing colour and the picture's runs are exactly the clues:
 // the picture is the puzzle's solution (a file's goal, the picture a printed solution shows).
 bool pictureSolvesClues(const PuzzleModel& model);
+// The same for another picture of the model's size (grid[x][y]).
+bool gridSolvesClues(const PuzzleModel& model, const Grid<ColorIndex>& grid);
+// The picture known to solve the clues: the model's own picture when it does, else its
+// knownSolution when that does; null when neither.
+const Grid<ColorIndex>* knownSolvedPicture(const PuzzleModel& model);
 
 // A cell of the picture is still UnknownColor: the picture is not fully known.
 bool pictureHasUnknownCell(const PuzzleModel& model);

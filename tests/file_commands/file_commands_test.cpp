@@ -338,7 +338,8 @@ TEST_F(FileCommandsTest, SaveAsOfAPictureFileKeepsThePuzzleItSaves) {
 Bytes textBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 // Save As .svg: the printable puzzle, or with "solution (*.svg)" the solved picture: the shown one
-// when it solves the clues, else the one the complete check proves; several or none are refused.
+// when it solves the clues, else a file's goal that solves them, else the one the complete check
+// proves; several or none are refused.
 TEST_F(FileCommandsTest, SaveAsSvgPrintsThePuzzleOrItsSolution) {
   constexpr int PrintFilter = 5, SolutionFilter = 6;
   putStripedPuzzle(12, 9);
@@ -374,6 +375,15 @@ TEST_F(FileCommandsTest, SaveAsSvgPrintsThePuzzleOrItsSolution) {
   command(CmdSaveAs);
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"У головоломки больше одного решения: решение не напечатать"});
   EXPECT_FALSE(std::filesystem::exists(path("refused.svg")));
+
+  // The same clues in an XML file with its goal: opened ready to solve, printed with the goal.
+  ASSERT_TRUE(writePuzzleFile(path("two.xml"), PuzzleFormat::Xml, twoWays));
+  open(path("two.xml"));
+  EXPECT_TRUE(pictureHasUnknownCell(frame->model)) << "shown ready to solve";
+  ui.answerFile(path("goal.svg"), SolutionFilter);
+  command(CmdSaveAs);
+  EXPECT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(readFileBytes(path("goal.svg")), textBytes(puzzleSvg(frame->model, "goal", &twoWays.picture)));
 }
 
 // A .nin (read only) and a refused file of another program: the reason the reader gives is shown.

@@ -113,6 +113,85 @@ TEST(WebpbnFile, ReadsAGoalImageWithThePredefinedBlackAndWhite) {
   EXPECT_EQ(columnClues(model), (std::vector<std::string>{"1/2", "1/2", "2/2"}));
 }
 
+// Clues with a goal, as Qz's own XML writer writes them: the goal is kept as the known solution
+// when it solves the clues, and otherwise the file reads as if it had none; the picture is unknown
+// either way, ready to solve.
+struct GoalBesideCluesCase {
+  const char* name;
+  Parser parse;
+  std::string withoutGoal;
+  std::string goal;                // appended to withoutGoal (before its closing tags, for XML)
+  const char* closing;             // what closes the file after the goal
+  std::vector<std::string> known;  // the known solution's rows, "" for none
+};
+
+// Red in the right column, blue below left: rows "1r", "1b 1r"; columns "1b", "2r".
+const std::string XmlClues = R"(<puzzleset><puzzle defaultcolor="red">
+    <color name="white" char=".">ffffff</color><color name="red" char="r">ff0000</color>
+    <color name="blue" char="b">0000ff</color><color name="green" char="g">00ff00</color>
+    <clues type="columns"><line><count color="blue">1</count></line><line><count>2</count></line></clues>
+    <clues type="rows"><line><count>1</count></line><line><count color="blue">1</count><count>1</count></line></clues>)";
+const std::string NonClues = "width 2\nheight 2\nrows\n1\n2\ncolumns\n1\n2\n";
+
+const GoalBesideCluesCase GoalBesideCluesCases[] = {
+    {"XmlGoalThatSolvesTheClues",
+     parseWebpbnFile,
+     XmlClues,
+     R"(<solution type="goal"><image>|.r| |br|</image></solution>)",
+     "</puzzle></puzzleset>",
+     {"12", "32"}},
+    {"XmlGoalThatDoesNot",
+     parseWebpbnFile,
+     XmlClues,
+     R"(<solution type="goal"><image>|r.| |br|</image></solution>)",
+     "</puzzle></puzzleset>",
+     {}},
+    {"XmlGoalOfAColourTheCluesDoNotUse",
+     parseWebpbnFile,
+     XmlClues,
+     R"(<solution type="goal"><image>|.g| |br|</image></solution>)",
+     "</puzzle></puzzleset>",
+     {}},
+    {"XmlGoalOfAnotherSize",
+     parseWebpbnFile,
+     XmlClues,
+     R"(<solution type="goal"><image>|.r.| |br.|</image></solution>)",
+     "</puzzle></puzzleset>",
+     {}},
+    {"XmlGoalThatCannotBeRead",
+     parseWebpbnFile,
+     XmlClues,
+     R"(<solution type="goal"><image>|.r| |b?|</image></solution>)",
+     "</puzzle></puzzleset>",
+     {}},
+    {"NonGoalThatSolvesTheClues", parseNonFile, NonClues, "goal \"0111\"\n", "", {"12", "22"}},
+    {"NonGoalThatDoesNot", parseNonFile, NonClues, "goal \"1011\"\n", "", {}},
+};
+
+class GoalBesideClues : public testing::TestWithParam<GoalBesideCluesCase> {};
+
+TEST_P(GoalBesideClues, IsTheKnownSolutionWhenItSolvesThemAndChangesNothingElse) {
+  const GoalBesideCluesCase& c = GetParam();
+  const PuzzleModel plain = parsed(c.parse, c.withoutGoal + c.closing);
+  const PuzzleModel model = parsed(c.parse, c.withoutGoal + c.goal + c.closing);
+  EXPECT_EQ(plain.knownSolution, nullptr);
+  EXPECT_TRUE(allUnknown(model));
+  EXPECT_EQ(rowClues(model), rowClues(plain));
+  EXPECT_EQ(columnClues(model), columnClues(plain));
+  EXPECT_EQ(model.palette, plain.palette) << "a colour the goal alone names is not added";
+  if (c.known.empty()) {
+    EXPECT_EQ(model.knownSolution, nullptr);
+    return;
+  }
+  ASSERT_NE(model.knownSolution, nullptr);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) EXPECT_EQ((*model.knownSolution)[x][y], c.known[y][x] - '0') << x << "," << y;
+  EXPECT_EQ(knownSolvedPicture(model), model.knownSolution.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, GoalBesideClues, testing::ValuesIn(GoalBesideCluesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(NonFile, ReadsSimpsonsFileWithZerosAndBlankLinesBetweenSections) {
   const PuzzleModel model = parsed(parseNonFile,
                                    "catalogue \"test 1\"\ntitle \"Stairs\"\nby \"Qz\"\nwidth 3\r\n"

@@ -17,6 +17,8 @@
 #include "tools/qz_cli/commands.h"
 
 #include "formats/parameter_file.h"
+#include "formats/puzzle_files.h"
+#include "formats/puzzle_svg.h"
 #include "formats/webpbn_file.h"
 
 namespace qz {
@@ -178,6 +180,24 @@ TEST_F(Convert, ParameterFileToXmlAndBackKeepsTheClues) {
   ASSERT_TRUE(readParameterFile(path("back.qzp"), back));
   EXPECT_EQ(serializeParameterFile(back), serializeParameterFile(original)) << "the same clues and palette slots 1..17"
                                                                                " (slot 0 is the default of both)";
+}
+
+// The XML file keeps the picture as its goal beside the clues; read back, the goal is the known
+// solution: a picture file and a printed solution take it, though these clues have two solutions.
+TEST_F(Convert, BitmapToXmlToPictureFileKeepsThePictureAsTheGoal) {
+  ASSERT_TRUE(writeFileAtomically(path("x.bmp"), makeBitmap({{White, Red, White}, {Red, White, White}})));
+  const PuzzleModel expected = pictureModel({"121", "211"});
+  ASSERT_EQ(convert({path("x.bmp"), path("x.xml")}), 0) << errors;
+  ASSERT_EQ(convert({path("x.xml"), path("x.qzc")}), 0) << errors;
+  ASSERT_EQ(convert({path("x.xml"), path("x.svg"), "--solution"}), 0) << errors;
+  PuzzleModel back, xml;
+  ASSERT_TRUE(readColorFile(path("x.qzc"), back));
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(back.picture[x][y], expected.picture[x][y]) << x << "," << y;
+  ASSERT_TRUE(readPuzzleFile(path("x.xml"), PuzzleFormat::Xml, xml));
+  EXPECT_TRUE(pictureHasUnknownCell(xml)) << "opened, the puzzle is to be solved";
+  const std::string svg = puzzleSvg(xml, "x", &expected.picture);
+  EXPECT_EQ(contentOf(path("x.svg")), Bytes(svg.begin(), svg.end()));
 }
 
 TEST_F(Convert, DraftToXmlTakesTheTypedClues) {

@@ -145,11 +145,16 @@ std::unique_ptr<Grid<ColorIndex>> solutionToPrint(const PuzzleModel& model, std:
   return nullptr;
 }
 
-// A picture file holds the picture alone: undecided cells would reopen as painted ones.
-bool pictureIsKnownWhereNeeded(const ConvertRequest& request, PuzzleFormat format, const PuzzleModel& model,
+// A picture file holds the picture alone: undecided cells would reopen as painted ones. The known
+// solution (a file's goal) is the picture when the picture itself is not fully known.
+bool pictureIsKnownWhereNeeded(const ConvertRequest& request, PuzzleFormat format, PuzzleModel& model,
                                std::string& error) {
   if (format != PuzzleFormat::Color && format != PuzzleFormat::Compact) return true;
   if (!pictureHasUnknownCell(model)) return true;
+  if (const Grid<ColorIndex>* known = knownSolvedPicture(model)) {
+    model.picture = *known;
+    return true;
+  }
   error = request.out +
           ": the picture is not fully known, and a picture file holds the picture alone; "
           "write the clues to a .qzp file instead";
