@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 
+#include "formats/puzzle_files.h"
 #include "play/progress_store.h"
 #include "play_fixture.h"
 
@@ -47,6 +48,24 @@ TEST(ProgressFile, DigestNamesTheCluesNotThePicture) {
   const Bytes bytes = serializeProgress(stored.clues, PlayProgress{stored.emptyBoard(), 1000, 0});
   EXPECT_TRUE(parseProgressOf(swapped.clues, bytes));
   EXPECT_FALSE(parseProgressOf(recoloured.clues, bytes));
+}
+
+// A puzzle saved in each format that keeps its clues, and opened again, is still the same puzzle.
+TEST(ProgressFile, DigestIsTheSameWhicheverFileThePuzzleComesFrom) {
+  const test::PlayPuzzle puzzle(Picture);
+  const std::string digest = puzzleDigest(puzzle.clues);
+  const struct {
+    const char* extension;
+    PuzzleFormat format;
+  } formats[] = {{"qzc", PuzzleFormat::Color}, {"qzp", PuzzleFormat::Parameter}, {"xml", PuzzleFormat::Xml}};
+  for (const auto& f : formats) {
+    const std::string path = testing::TempDir() + "digest." + f.extension;
+    ASSERT_TRUE(writePuzzleFile(path, f.format, *puzzle.model).ok()) << path;
+    auto read = std::make_unique<PuzzleModel>();
+    ASSERT_TRUE(readPuzzleFile(path, f.format, *read).ok()) << path;
+    EXPECT_EQ(puzzleDigest(CheckPuzzle::fromModel(*read)), digest) << path;
+    fs::remove(path);
+  }
 }
 
 // Offsets in the file of the test puzzle: signature 6, version 1, sizes 2, then the clue lines.
