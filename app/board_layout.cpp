@@ -1,6 +1,5 @@
 // How the client area is shared between the board, the scroll bars, the corner box and the status
 // bar, and how the board scrolls.
-#include <algorithm>
 #include <cstdlib>
 
 #include "app/main_frame.h"
@@ -9,30 +8,23 @@ namespace qz {
 
 using namespace platform;
 
-// Both tests leave room for both bars and the status bar, whether the other bar shows or not.
-bool MainFrame::needsHScrollBar() const { return boardWidth >= clientSize().width - ScrollBarThickness; }
-bool MainFrame::needsVScrollBar() const {
-  return boardHeight >= clientSize().height - ScrollBarThickness - StatusBar::Height;
-}
-
 Rect MainFrame::visibleBoardRect() const {
-  Size client = clientSize();
-  bool horizontal = needsHScrollBar(), vertical = needsVScrollBar();
+  const Size client = clientSize();
+  const bool horizontal = board.needsHorizontalBar(client), vertical = board.needsVerticalBar(client);
   return {0, 0, vertical ? client.width - ScrollBarThickness : client.width,
           horizontal ? client.height - ScrollBarThickness - StatusBar::Height : client.height - StatusBar::Height};
 }
 
 void MainFrame::resetLayout() {
-  boardWidth = cellWidth * (model.width + model.clueAreaWidth + 2);
-  boardHeight = cellHeight * (model.height + model.clueAreaHeight + 2);
-  scroll.restart({boardWidth, boardHeight});
-  // The caller redraws the board into the new bitmap right away.
-  backBuffer.resize(std::max(boardWidth, screenWidth), std::max(boardHeight, screenHeight));
+  // The caller redraws the board into the new back buffer right away.
+  board.fitToPuzzle();
+  scroll.restart({board.boardWidth, board.boardHeight});
   postMessage(WM_SIZE, SIZE_RESTORED, 0);
 }
 
 Result MainFrame::onSize(const Message&) {
-  scroll.layOut(clientSize(), needsHScrollBar(), needsVScrollBar());
+  const Size client = clientSize();
+  scroll.layOut(client, board.needsHorizontalBar(client), board.needsVerticalBar(client));
   status.followResize();
   return 0;
 }
@@ -46,13 +38,13 @@ void MainFrame::repaintBoard() {
 }
 
 Result MainFrame::onHScroll(const Message& m) {
-  scroll.scrollHorizontally(m.scrollCode(), m.scrollPos(), cellWidth, boardWidth);
+  scroll.scrollHorizontally(m.scrollCode(), m.scrollPos(), board.cellWidth, board.boardWidth);
   repaintBoard();
   return 0;
 }
 
 Result MainFrame::onVScroll(const Message& m) {
-  scroll.scrollVertically(m.scrollCode(), m.scrollPos(), cellHeight, boardHeight);
+  scroll.scrollVertically(m.scrollCode(), m.scrollPos(), board.cellHeight, board.boardHeight);
   repaintBoard();
   return 0;
 }

@@ -12,75 +12,51 @@ namespace qz {
 
 using namespace platform;
 
-Point MainFrame::boardOrigin() const {
-  // A board smaller than the screen is centred in the back buffer.
-  int x = (boardWidth < screenWidth ? (screenWidth - boardWidth) / 2 : 0) + (model.clueAreaWidth + 1) * cellWidth;
-  int y = (boardHeight < screenHeight ? (screenHeight - boardHeight) / 2 : 0) + (model.clueAreaHeight + 1) * cellHeight;
-  return {x, y};
-}
+Point MainFrame::boardOrigin() const { return board.origin(); }
 
-Point MainFrame::viewOffset() const {
-  Rect visible = visibleBoardRect();
-  int maxW = std::max(boardWidth, screenWidth), maxH = std::max(boardHeight, screenHeight);
-  // A board wider than the view scrolls from its own left edge; one that fits is centred in it.
-  const Point scrolled = scroll.offset();
-  int ox = visible.width() < boardWidth ? scrolled.x + (maxW - boardWidth) / 2 : -((visible.width() - maxW) / 2);
-  int oy = visible.height() < boardHeight ? scrolled.y + (maxH - boardHeight) / 2 : -((visible.height() - maxH) / 2);
-  return {ox, oy};
-}
-
-Rect MainFrame::pictureCellRect(int x, int y) const {
-  Point o = boardOrigin();
-  // One pixel of grid line left and above every cell; every fifth line is three pixels wide.
-  return {o.x + x * cellWidth + 1 + (x % 5 == 0), o.y + y * cellHeight + 1 + (y % 5 == 0),
-          o.x + (x + 1) * cellWidth - (x % 5 == 4), o.y + (y + 1) * cellHeight - (y % 5 == 4)};
-}
+Point MainFrame::viewOffset() const { return board.viewOffset(visibleBoardRect(), scroll.offset()); }
 
 Point MainFrame::cursorCellOrigin() const {
-  const Point o = boardOrigin();
   const EditingSession& s = editSession;
-  if (s.clueCursorInColumns) return {o.x + s.clueCursorLine * cellWidth, o.y - (s.clueCursorDepth + 1) * cellHeight};
-  return {o.x - (s.clueCursorDepth + 1) * cellWidth, o.y + s.clueCursorLine * cellHeight};
+  return board.clueCellOrigin(s.clueCursorInColumns, s.clueCursorLine, s.clueCursorDepth);
 }
-
-int MainFrame::textWidth(const std::string& text) const { return backBuffer.textWidth(text); }
 
 void MainFrame::redrawCells() {
   for (int x = 0; x < model.width; ++x)
     for (int y = 0; y < model.height; ++y)
-      backBuffer.fillRect(pictureCellRect(x, y), model.palette[model.picture[x][y]]);
+      board.backBuffer.fillRect(board.pictureCellRect(x, y), model.palette[model.picture[x][y]]);
 }
 
 void MainFrame::redrawSolveView() { drawBoard(false); }
 void MainFrame::redrawEditView() { drawBoard(true); }
 
 void MainFrame::drawBoard(bool editView) {
-  backBuffer.fill(backgroundBrush);
+  board.backBuffer.fill(board.backgroundBrush);
   if (!hasPuzzle) return;
   const Point o = boardOrigin();
-  const int w = model.width, h = model.height, cw = cellWidth, ch = cellHeight;
+  const int w = model.width, h = model.height, cw = board.cellWidth, ch = board.cellHeight;
   const int caw = model.clueAreaWidth, cah = model.clueAreaHeight;
 
   // The black under the picture and both clue areas shows through as the grid lines.
-  backBuffer.fillRect({o.x - cw * caw - 1, o.y - 1, o.x + cw * w + 2, o.y + ch * h + 2}, GridColor);
-  backBuffer.fillRect({o.x - 1, o.y - ch * cah - 1, o.x + cw * w + 2, o.y}, GridColor);
-  backBuffer.fillRect({o.x, o.y - ch * cah, o.x + cw * w, o.y}, model.palette[BackgroundColor]);
-  backBuffer.fillRect({o.x - cw * caw, o.y, o.x, o.y + ch * h}, model.palette[BackgroundColor]);
+  board.backBuffer.fillRect({o.x - cw * caw - 1, o.y - 1, o.x + cw * w + 2, o.y + ch * h + 2}, GridColor);
+  board.backBuffer.fillRect({o.x - 1, o.y - ch * cah - 1, o.x + cw * w + 2, o.y}, GridColor);
+  board.backBuffer.fillRect({o.x, o.y - ch * cah, o.x + cw * w, o.y}, model.palette[BackgroundColor]);
+  board.backBuffer.fillRect({o.x - cw * caw, o.y, o.x, o.y + ch * h}, model.palette[BackgroundColor]);
 
   if (editView) drawClueAreaCells(o);
   else drawClueLists(o);
   redrawCells();
   drawClueAreaGrid(o);
   drawClueSeparators(editView);
-  backBuffer.fillRect({o.x, o.y, o.x + cw * w, o.y + 1}, PictureBorderColor);
-  backBuffer.fillRect({o.x, o.y, o.x + 1, o.y + ch * h}, PictureBorderColor);
+  board.backBuffer.fillRect({o.x, o.y, o.x + cw * w, o.y + 1}, PictureBorderColor);
+  board.backBuffer.fillRect({o.x, o.y, o.x + 1, o.y + ch * h}, PictureBorderColor);
   if (editView) drawClueAreaCursor();
 }
 
 void MainFrame::drawNumberCell(int left, int top, ColorIndex color, const std::string& text, Point textAt) {
   Color fill = model.palette[color];
-  backBuffer.fillRect({left, top, left + cellWidth, top + cellHeight}, fill);
-  backBuffer.setTextColor(contrastTextColor(fill));
+  board.backBuffer.fillRect({left, top, left + board.cellWidth, top + board.cellHeight}, fill);
+  board.backBuffer.setTextColor(contrastTextColor(fill));
   writeNumber(left, top, text, textAt, contrastTextColor(fill));
 }
 
@@ -88,22 +64,22 @@ void MainFrame::writeNumber(int left, int top, const std::string& text, Point te
   // A negative number (damaged clues) keeps the font: the narrow digits have no minus sign, and the
   // board must show the damage, not hide it.
   if (text.size() < 3 || text.front() == '-') {
-    backBuffer.textOut(textAt.x, textAt.y, text);
+    board.backBuffer.textOut(textAt.x, textAt.y, text);
     return;
   }
   // 11 pixels wide, they keep a pixel clear inside the 13 of a cell beside a thick grid line.
-  drawNarrowDigits(backBuffer, left + (cellWidth - narrowTextWidth(text) + 1) / 2,
-                   top + (cellHeight - NarrowDigitHeight + 1) / 2, text, numberColor);
+  drawNarrowDigits(board.backBuffer, left + (board.cellWidth - narrowTextWidth(text) + 1) / 2,
+                   top + (board.cellHeight - NarrowDigitHeight + 1) / 2, text, numberColor);
 }
 
 void MainFrame::drawClueLists(Point o) {
-  const int cw = cellWidth, ch = cellHeight;
+  const int cw = board.cellWidth, ch = board.cellHeight;
   // The text width is estimated from the digit count: the numbers are centred as 1 or 2 average
   // characters wide, one pixel left of the middle; three digits are measured and centred.
   auto drawBlock = [&](int left, int top, int length, ColorIndex color) {
     int digits = length > 9 ? 2 : 1;
     drawNumberCell(left, top, color, std::to_string(length),
-                   {left + (cw - digits * avgCharWidth) / 2 - 1, top + (ch - textHeight) / 2});
+                   {left + (cw - digits * board.avgCharWidth) / 2 - 1, top + (ch - board.textHeight) / 2});
   };
   for (int x = 0; x < model.width; ++x) {
     const std::int8_t n = model.columnClueCount[x];
@@ -118,11 +94,12 @@ void MainFrame::drawClueLists(Point o) {
 }
 
 void MainFrame::drawClueAreaCells(Point o) {
-  const int cw = cellWidth, ch = cellHeight;
+  const int cw = board.cellWidth, ch = board.cellHeight;
   // Typed numbers are measured and centred, one pixel right and down of the middle.
   auto drawCell = [&](int left, int top, int number, ColorIndex color) {
     std::string text = std::to_string(number);
-    drawNumberCell(left, top, color, text, {left + (cw - textWidth(text)) / 2 + 1, top + (ch - textHeight) / 2 + 1});
+    drawNumberCell(left, top, color, text,
+                   {left + (cw - board.textWidth(text)) / 2 + 1, top + (ch - board.textHeight) / 2 + 1});
   };
   for (int x = 0; x < model.width; ++x)
     for (int d = 0; d < model.clueAreaHeight; ++d)
@@ -135,10 +112,10 @@ void MainFrame::drawClueAreaCells(Point o) {
 }
 
 void MainFrame::drawClueAreaGrid(Point o) {
-  const int w = model.width, h = model.height, cw = cellWidth, ch = cellHeight;
+  const int w = model.width, h = model.height, cw = board.cellWidth, ch = board.cellHeight;
   const int caw = model.clueAreaWidth, cah = model.clueAreaHeight;
-  auto hLine = [&](int y, int from, int to) { backBuffer.fillRect({from, y, to, y + 1}, GridColor); };
-  auto vLine = [&](int x, int from, int to) { backBuffer.fillRect({x, from, x + 1, to}, GridColor); };
+  auto hLine = [&](int y, int from, int to) { board.backBuffer.fillRect({from, y, to, y + 1}, GridColor); };
+  auto vLine = [&](int x, int from, int to) { board.backBuffer.fillRect({x, from, x + 1, to}, GridColor); };
   for (int j = 0; j < cah; ++j) hLine(o.y - ch * cah + j * ch, o.x, o.x + cw * w);
   for (int j = 0; j <= h; ++j) {
     int y = o.y + j * ch;
@@ -161,12 +138,12 @@ void MainFrame::drawClueAreaGrid(Point o) {
 
 void MainFrame::drawClueAreaCursor() {
   Point c = cursorCellOrigin();
-  cursorSprite.save(c.x, c.y, backBuffer);
+  board.cursorSprite.save(c.x, c.y, board.backBuffer);
   drawCursorMark();
 }
 
 void MainFrame::moveClueAreaCursor() {
-  cursorSprite.restore(backBuffer);
+  board.cursorSprite.restore(board.backBuffer);
   drawClueAreaCursor();
 }
 
@@ -177,17 +154,18 @@ void MainFrame::drawCursorMark() {
   // The insets follow the grid, which groups lines by fives along the picture's edge.
   int a = inColumns && five == 0, r = inColumns && five == 4;
   int b = !inColumns && five == 0, d = !inColumns && five == 4;
-  const double w = cellWidth - 2, h = cellHeight - 2;
-  for (int y = c.y + 1 + b; y < c.y + cellHeight - d; ++y)
-    for (int x = c.x + 1 + a; x < c.x + cellWidth - r; ++x) {
+  const double w = board.cellWidth - 2, h = board.cellHeight - 2;
+  for (int y = c.y + 1 + b; y < c.y + board.cellHeight - d; ++y)
+    for (int x = c.x + 1 + a; x < c.x + board.cellWidth - r; ++x) {
       double mx = (x - c.x) - w / 2 - 1, my = (y - c.y) - h / 2 - 1;
       // The disc inscribed in the cell keeps the number readable; the ring around it is recoloured.
-      if (mx * mx + my * my >= w * h / 4) backBuffer.setPixel(x, y, contrastTextColor(backBuffer.getPixel(x, y)));
+      if (mx * mx + my * my >= w * h / 4)
+        board.backBuffer.setPixel(x, y, contrastTextColor(board.backBuffer.getPixel(x, y)));
     }
 }
 
 void MainFrame::drawPictureCell(int column, int row) {
-  backBuffer.fillRect(pictureCellRect(column, row), model.palette[model.picture[column][row]]);
+  board.backBuffer.fillRect(board.pictureCellRect(column, row), model.palette[model.picture[column][row]]);
 }
 
 void MainFrame::drawCursorClueCell() {
@@ -197,24 +175,26 @@ void MainFrame::drawCursorClueCell() {
   // The grid groups lines by fives along the picture's edge, not along the depth.
   const int a = inColumns && five == 0, r = inColumns && five == 4;
   const int b = !inColumns && five == 0, d = !inColumns && five == 4;
-  const Rect inner{c.x + 1 + a, c.y + 1 + b, c.x + cellWidth - r, c.y + cellHeight - d};
+  const Rect inner{c.x + 1 + a, c.y + 1 + b, c.x + board.cellWidth - r, c.y + board.cellHeight - d};
   // The cell's lines turn grey or black with its darkness.
   drawClueCellEdges(inColumns, editSession.clueCursorLine, editSession.clueCursorDepth, true);
   ClueCell cell = cursorClueCell(editSession, model);
   if (cell.number == 0) {
-    backBuffer.fillRect(inner, model.palette[BackgroundColor]);
+    board.backBuffer.fillRect(inner, model.palette[BackgroundColor]);
     return;
   }
   const Color fill = model.palette[cell.color];
   const std::string text = std::to_string(cell.number);
-  backBuffer.fillRect(inner, fill);
-  backBuffer.setTextColor(contrastTextColor(fill));
-  writeNumber(c.x, c.y, text, {c.x + (cellWidth - textWidth(text)) / 2 + 1, c.y + (cellHeight - textHeight) / 2 + 1},
-              contrastTextColor(fill));
+  board.backBuffer.fillRect(inner, fill);
+  board.backBuffer.setTextColor(contrastTextColor(fill));
+  writeNumber(
+      c.x, c.y, text,
+      {c.x + (board.cellWidth - board.textWidth(text)) / 2 + 1, c.y + (board.cellHeight - board.textHeight) / 2 + 1},
+      contrastTextColor(fill));
 }
 
 void MainFrame::redrawCursorClueCell() {
-  cursorSprite.restore(backBuffer);
+  board.cursorSprite.restore(board.backBuffer);
   drawCursorClueCell();
   drawClueAreaCursor();
 }
@@ -224,7 +204,7 @@ Result MainFrame::onPaint(const Message& m) {
   if (!surface) return 0;
   Rect visible = visibleBoardRect();
   Point o = viewOffset();
-  surface->copyFrom(backBuffer, Rect::fromSize(o.x, o.y, visible.width(), visible.height()), {0, 0});
+  surface->copyFrom(board.backBuffer, Rect::fromSize(o.x, o.y, visible.width(), visible.height()), {0, 0});
   return 0;
 }
 

@@ -46,11 +46,11 @@ void MainFrame::markDifferingCells(const CheckSolution& first, const CheckSoluti
   for (int x = 0; x < first.width; ++x)
     for (int y = 0; y < first.height; ++y) {
       if (first.at(x, y) == second.at(x, y)) continue;
-      const Rect cell = pictureCellRect(x, y);
+      const Rect cell = board.pictureCellRect(x, y);
       // A square of a third of the cell in its middle.
       const int w = std::max(1, cell.width() / 3), h = std::max(1, cell.height() / 3);
       const int left = cell.left + (cell.width() - w) / 2, top = cell.top + (cell.height() - h) / 2;
-      backBuffer.fillRect({left, top, left + w, top + h}, contrastTextColor(model.palette[first.at(x, y)]));
+      board.backBuffer.fillRect({left, top, left + w, top + h}, contrastTextColor(model.palette[first.at(x, y)]));
     }
 }
 

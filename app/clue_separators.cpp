@@ -37,11 +37,11 @@ void MainFrame::drawClueCellEdges(bool inColumns, int line, int depth, bool edit
   const int depths = inColumns ? model.clueAreaHeight : model.clueAreaWidth;
   if (line < 0 || line >= lines || depth < 0 || depth >= depths) return;
   const Point o = boardOrigin();
-  const int cw = cellWidth, ch = cellHeight;
+  const int cw = board.cellWidth, ch = board.cellHeight;
   const bool self = darkClueCell(inColumns, line, depth, editView);
   auto edge = [&](int neighbourLine, int neighbourDepth, const Rect& r) {
     const bool grey = self && darkClueCell(inColumns, neighbourLine, neighbourDepth, editView);
-    backBuffer.fillRect(r, grey ? DarkCellSeparatorColor : GridColor);
+    board.backBuffer.fillRect(r, grey ? DarkCellSeparatorColor : GridColor);
   };
   // Lines across the picture's edge are three pixels wide at every fifth one; lines along the
   // depth are one pixel. Each edge runs along the cell's inside, the crossings stay black.

@@ -57,11 +57,7 @@ MainFrame::MainFrame(WorkerPace workerPace) {
   model.resetKeyColors();
 
   hasPuzzle = false;
-  cellWidth = cellHeight = 15;
-  Size screen = screenSize();
-  screenWidth = screen.width;
-  screenHeight = screen.height;
-  boardWidth = boardHeight = 0;
+  board.useScreen(screenSize());
 
   // WM_CREATE runs in here and may use only what is set above.
   createFrame(resources::loadString(resources::TitleString), resources::loadMenu(resources::MainMenu));
@@ -71,13 +67,7 @@ MainFrame::MainFrame(WorkerPace workerPace) {
   solverThread = std::make_unique<SolverThread>(std::move(check), std::move(workerPace));
   solver = &solverThread->solver();
 
-  backBuffer.resize(screenWidth, screenHeight);
-  backBuffer.fill(backgroundBrush);
-  backBuffer.selectFont(boardFont);
-  cursorSprite.init(cellWidth, cellHeight);
-  TextMetrics metrics = backBuffer.textMetrics();
-  avgCharWidth = metrics.averageCharWidth;
-  textHeight = metrics.height;
+  board.createBackBuffer();
 
   editSession.createToolWindows();
 
@@ -94,7 +84,7 @@ MainFrame::~MainFrame() {
 }
 
 Result MainFrame::onCreate(const Message&) {
-  scroll.create(*this, clientSize(), {boardWidth, boardHeight});
+  scroll.create(*this, clientSize(), {board.boardWidth, board.boardHeight});
   status.create(*this, StatusBarId);
 
   const int bitmapIds[] = {resources::NewBitmap, resources::OpenBitmap, resources::SaveAsBitmap};
@@ -114,7 +104,7 @@ Result MainFrame::onClose(const Message&) {
 }
 
 Result MainFrame::onDestroy(const Message&) {
-  backBuffer = Canvas();
+  board.backBuffer = Canvas();
   // The window does not wait: the worker finishes its solve, releases the solver and ends.
   if (solverThread) solverThread->requestStopAndQuit();
   // The model's grids go with the window object.

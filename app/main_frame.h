@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/board_scroll.h"
-#include "app/cursor_sprite.h"
+#include "app/board_view.h"
 #include "app/status_line.h"
 #include "check/check_run.h"
 #include "editing/editing_host.h"
@@ -52,13 +52,6 @@ class MainFrame : public platform::FrameWindow, public EditingHost {
   EditingSession editSession{*this, model};
 
   std::int32_t framesPerSecond = 1;
-  std::int32_t avgCharWidth = 0;
-  std::int32_t textHeight = 0;
-  CursorSprite cursorSprite;
-  std::int32_t screenWidth = 0;
-  std::int32_t screenHeight = 0;
-  std::int32_t cellWidth = 15;
-  std::int32_t cellHeight = 15;
   // The worker and the solver it owns: created with the window, released by the thread itself
   // when it ends, which it does on its own after the window is gone.
   std::unique_ptr<SolverThread> solverThread;
@@ -70,17 +63,12 @@ class MainFrame : public platform::FrameWindow, public EditingHost {
   std::int32_t liveSolveDisplay = 0;
   // The file openFileOfCommandLineLater was given.
   std::string commandLineFile;
-  std::int32_t boardWidth = 0;
-  std::int32_t boardHeight = 0;
-  platform::Canvas backBuffer;
-  platform::Color backgroundBrush = rgb(192, 192, 192);
-  platform::Font boardFont{"Arial", 5 * 15};
 
   // What editing asks of the main window.
   platform::FrameWindow& mainWindow() override { return *this; }
   const platform::FrameWindow& mainWindow() const override { return *this; }
   bool inEditing() const override { return editing; }
-  platform::Size cellSize() const override { return {cellWidth, cellHeight}; }
+  platform::Size cellSize() const override { return {board.cellWidth, board.cellHeight}; }
   platform::Point scrollOffset() const override { return scroll.offset(); }
   void scrollHorizontallyTo(int x) override;
   void scrollVerticallyTo(int y) override;
@@ -96,14 +84,11 @@ class MainFrame : public platform::FrameWindow, public EditingHost {
   // Board geometry and drawing.
   platform::Point boardOrigin() const override;
   platform::Point viewOffset() const override;
-  // The inner rectangle of picture cell (x, y) in the back buffer, inside its grid lines.
-  platform::Rect pictureCellRect(int x, int y) const;
   // The top-left pixel of the ClueArea cell under the cursor.
   platform::Point cursorCellOrigin() const;
   void redrawSolveView();
   void redrawEditView() override;
   void redrawCells();
-  int textWidth(const std::string& text) const;
   void drawClueAreaCursor();
   void moveClueAreaCursor() override;
   void drawCursorMark();
@@ -171,12 +156,11 @@ class MainFrame : public platform::FrameWindow, public EditingHost {
   bool editing = false;
   StatusLine status;
   BoardScroll scroll;
+  BoardView board{model};
 
   // The New, Open and Save As items' bitmaps, kept while the menu shows them.
   platform::Canvas menuBitmaps[3];
 
-  bool needsHScrollBar() const;
-  bool needsVScrollBar() const;
   void drawBoard(bool editView);
   // Fills a clue cell with its colour and writes its number at textAt in the contrast colour.
   void drawNumberCell(int left, int top, ColorIndex color, const std::string& text, platform::Point textAt);

@@ -49,7 +49,7 @@ void MainFrame::drawSolverCells() {
       const ColorIndex cell = solver->cell(x, y);
       if (model.picture[x][y] == cell) continue;
       model.picture[x][y] = cell;
-      backBuffer.fillRect(pictureCellRect(x, y), model.palette[cell]);
+      board.backBuffer.fillRect(board.pictureCellRect(x, y), model.palette[cell]);
     }
 }
 

@@ -57,7 +57,7 @@ TEST_F(BoardLayoutTest, BarsAndCornerBoxFollowTheBoardsSizeAgainstTheClientArea)
     }
     EXPECT_EQ(inside(*frame).scroll().horizontalBar.page(), inside(*frame).scroll().horizontalPage() + 1);
     EXPECT_EQ(inside(*frame).scroll().verticalBar.page(), inside(*frame).scroll().verticalPage() + 1);
-    EXPECT_EQ(inside(*frame).scroll().horizontalBar.rangeMax(), frame->boardWidth);
+    EXPECT_EQ(inside(*frame).scroll().horizontalBar.rangeMax(), inside(*frame).board().boardWidth);
   }
 }
 
@@ -135,13 +135,13 @@ TEST_F(BoardLayoutTest, AResizeAndResetLayoutReturnTheViewToTheTopLeftCorner) {
   EXPECT_EQ(inside(*frame).scroll().offset().x, 0);
   EXPECT_EQ(inside(*frame).scroll().horizontalBar.pos(), 0);
   EXPECT_EQ(inside(*frame).scroll().verticalBar.pos(), 0);
-  EXPECT_EQ(frame->backBuffer.width(), 1024) << "never smaller than the screen";
+  EXPECT_EQ(inside(*frame).board().backBuffer.width(), 1024) << "never smaller than the screen";
 }
 
 TEST_F(BoardLayoutTest, ABoardLargerThanTheScreenGetsABackBufferOfItsOwnSize) {
   putStripedPuzzle(99, 20);
-  EXPECT_EQ(frame->backBuffer.width(), frame->boardWidth);
-  EXPECT_EQ(frame->backBuffer.height(), 768);
+  EXPECT_EQ(inside(*frame).board().backBuffer.width(), inside(*frame).board().boardWidth);
+  EXPECT_EQ(inside(*frame).board().backBuffer.height(), 768);
   EXPECT_EQ(frame->boardOrigin().x, (frame->model.clueAreaWidth + 1) * 15) << "not centred horizontally";
 }
 

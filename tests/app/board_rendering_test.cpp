@@ -36,13 +36,13 @@ class BoardRenderingTest : public MainFrameTest {
   void expectNumber(Rect cell, Color fill, Color ink, Point at, const std::string& text) {
     Canvas expected(cell.width(), cell.height());
     expected.fill(fill);
-    expected.selectFont(frame->boardFont);
+    expected.selectFont(inside(*frame).board().boardFont);
     expected.setTextColor(ink);
     expected.textOut(at.x - cell.left, at.y - cell.top, text);
     int inked = 0;
     for (int y = cell.top + 2; y < cell.bottom - 2; ++y)
       for (int x = cell.left + 2; x < cell.right - 2; ++x) {
-        Color shown = frame->backBuffer.getPixel(x, y);
+        Color shown = inside(*frame).board().backBuffer.getPixel(x, y);
         ASSERT_EQ(shown, expected.getPixel(x - cell.left, y - cell.top)) << text << " at " << x << "," << y;
         inked += shown == ink;
       }
@@ -54,10 +54,10 @@ TEST_F(BoardRenderingTest, ThirtyByThirtyWithFiveByFiveClueAreaHasItsOriginAt324
   putStripedPuzzle(30, 30);
   ASSERT_EQ(frame->model.clueAreaWidth, 5);
   ASSERT_EQ(frame->model.clueAreaHeight, 5);
-  EXPECT_EQ(frame->boardWidth, 555);
-  EXPECT_EQ(frame->boardHeight, 555);
+  EXPECT_EQ(inside(*frame).board().boardWidth, 555);
+  EXPECT_EQ(inside(*frame).board().boardHeight, 555);
   ASSERT_EQ(frame->boardOrigin(), (Point{324, 196}));
-  const Canvas& b = frame->backBuffer;
+  const Canvas& b = inside(*frame).board().backBuffer;
   EXPECT_EQ(b.getPixel(330, 196), Border) << "top border row";
   EXPECT_EQ(b.getPixel(324, 250), Border) << "left border column";
   EXPECT_EQ(b.getPixel(324 - 75 - 1, 250), Black) << "the frame left of the row clues";
@@ -75,9 +75,9 @@ TEST_F(BoardRenderingTest, GridLinesAreThreePixelsWideAfterEveryFifthCellAndOneE
   const Point o = frame->boardOrigin();
   for (int k = 1; k < 30; ++k) {
     int expected = k % 5 == 0 ? 3 : 1;
-    EXPECT_EQ(blackRun(frame->backBuffer, o.x + 15 * k, o.y + 7, true), expected)
+    EXPECT_EQ(blackRun(inside(*frame).board().backBuffer, o.x + 15 * k, o.y + 7, true), expected)
         << "between columns " << k - 1 << ", " << k;
-    EXPECT_EQ(blackRun(frame->backBuffer, o.x + 7, o.y + 15 * k, false), expected)
+    EXPECT_EQ(blackRun(inside(*frame).board().backBuffer, o.x + 7, o.y + 15 * k, false), expected)
         << "between rows " << k - 1 << ", " << k;
   }
 }
@@ -85,16 +85,16 @@ TEST_F(BoardRenderingTest, GridLinesAreThreePixelsWideAfterEveryFifthCellAndOneE
 TEST_F(BoardRenderingTest, PictureCellsFillTheirRectangleInsideTheGrid) {
   putStripedPuzzle(30, 30);
   const Point o = frame->boardOrigin();
-  EXPECT_EQ(frame->pictureCellRect(0, 0), (Rect{o.x + 2, o.y + 2, o.x + 15, o.y + 15}));
-  EXPECT_EQ(frame->pictureCellRect(4, 4), (Rect{o.x + 61, o.y + 61, o.x + 74, o.y + 74}));
-  EXPECT_EQ(frame->pictureCellRect(6, 2), (Rect{o.x + 91, o.y + 31, o.x + 105, o.y + 45}));
+  EXPECT_EQ(inside(*frame).board().pictureCellRect(0, 0), (Rect{o.x + 2, o.y + 2, o.x + 15, o.y + 15}));
+  EXPECT_EQ(inside(*frame).board().pictureCellRect(4, 4), (Rect{o.x + 61, o.y + 61, o.x + 74, o.y + 74}));
+  EXPECT_EQ(inside(*frame).board().pictureCellRect(6, 2), (Rect{o.x + 91, o.y + 31, o.x + 105, o.y + 45}));
   frame->model.picture[6][2] = 4;
   frame->redrawCells();
-  Rect r = frame->pictureCellRect(6, 2);
-  EXPECT_EQ(frame->backBuffer.getPixel(r.left, r.top), frame->model.palette[4]);
-  EXPECT_EQ(frame->backBuffer.getPixel(r.right - 1, r.bottom - 1), frame->model.palette[4]);
-  EXPECT_EQ(frame->backBuffer.getPixel(r.left - 1, r.top), Black);
-  EXPECT_EQ(frame->backBuffer.getPixel(r.right, r.top), Black);
+  Rect r = inside(*frame).board().pictureCellRect(6, 2);
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(r.left, r.top), frame->model.palette[4]);
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(r.right - 1, r.bottom - 1), frame->model.palette[4]);
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(r.left - 1, r.top), Black);
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(r.right, r.top), Black);
 }
 
 TEST_F(BoardRenderingTest, SolveViewCentresNumbersByDigitCountInTheirContrastColour) {
@@ -114,7 +114,7 @@ TEST_F(BoardRenderingTest, SolveViewCentresNumbersByDigitCountInTheirContrastCol
   m.rowClueColor[3][0] = 5;
   showPuzzle();
   const Point o = frame->boardOrigin();
-  const int avg = frame->avgCharWidth, th = frame->textHeight;
+  const int avg = inside(*frame).board().avgCharWidth, th = inside(*frame).board().textHeight;
   // Column 1: block 0 of 2 in the upper cell, block 1 touching the picture.
   Rect upper = Rect::fromSize(o.x + 15, o.y - 30, 15, 15), lower = Rect::fromSize(o.x + 15, o.y - 15, 15, 15);
   expectNumber(upper, m.palette[5], White, {upper.left + (15 - 2 * avg) / 2 - 1, upper.top + (15 - th) / 2}, "12");
@@ -135,16 +135,18 @@ TEST_F(BoardRenderingTest, EditViewMeasuresTypedNumbersAndLeavesEmptyCellsBlank)
   inside(*frame).editing() = true;
   frame->redrawEditView();
   const Point o = frame->boardOrigin();
-  const int th = frame->textHeight;
+  const int th = inside(*frame).board().textHeight;
   Rect column = Rect::fromSize(o.x + 45, o.y - 30, 15, 15);
   expectNumber(column, m.palette[3], White,
-               {column.left + (15 - frame->textWidth("27")) / 2 + 1, column.top + (15 - th) / 2 + 1}, "27");
+               {column.left + (15 - inside(*frame).board().textWidth("27")) / 2 + 1, column.top + (15 - th) / 2 + 1},
+               "27");
   Rect row = Rect::fromSize(o.x - 15, o.y + 30, 15, 15);
-  expectNumber(row, m.palette[4], White, {row.left + (15 - frame->textWidth("5")) / 2 + 1, row.top + (15 - th) / 2 + 1},
-               "5");
+  expectNumber(row, m.palette[4], White,
+               {row.left + (15 - inside(*frame).board().textWidth("5")) / 2 + 1, row.top + (15 - th) / 2 + 1}, "5");
   for (int y = o.y - 13; y < o.y - 1; ++y)
     for (int x = o.x + 92; x < o.x + 104; ++x)
-      ASSERT_EQ(frame->backBuffer.getPixel(x, y), m.palette[BackgroundColor]) << "empty cell " << x << "," << y;
+      ASSERT_EQ(inside(*frame).board().backBuffer.getPixel(x, y), m.palette[BackgroundColor])
+          << "empty cell " << x << "," << y;
 }
 
 TEST_F(BoardRenderingTest, EditViewMarksTheCursorCellAroundItsInscribedDisc) {
@@ -155,18 +157,18 @@ TEST_F(BoardRenderingTest, EditViewMarksTheCursorCellAroundItsInscribedDisc) {
   // The cursor starts at column 0, depth 0: the cell right above the picture's first column.
   const Point cell{o.x, o.y - 15};
   Color ground = frame->model.palette[BackgroundColor];
-  EXPECT_EQ(frame->backBuffer.getPixel(cell.x + 2, cell.y + 1), contrastTextColor(ground)) << "corner";
-  EXPECT_EQ(frame->backBuffer.getPixel(cell.x + 7, cell.y + 7), ground) << "centre";
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(cell.x + 2, cell.y + 1), contrastTextColor(ground)) << "corner";
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(cell.x + 7, cell.y + 7), ground) << "centre";
   // Moving it puts the saved pixels back.
   frame->editSession.clueCursorLine = 1;
   frame->moveClueAreaCursor();
-  EXPECT_EQ(frame->backBuffer.getPixel(cell.x + 2, cell.y + 1), ground);
-  EXPECT_EQ(frame->backBuffer.getPixel(cell.x + 15 + 2, cell.y + 1), contrastTextColor(ground));
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(cell.x + 2, cell.y + 1), ground);
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(cell.x + 15 + 2, cell.y + 1), contrastTextColor(ground));
 }
 
 TEST_F(BoardRenderingTest, ASmallBoardIsCentredInTheBufferAndInTheView) {
   putStripedPuzzle(10, 10);
-  ASSERT_EQ(frame->boardWidth, 210);
+  ASSERT_EQ(inside(*frame).board().boardWidth, 210);
   EXPECT_EQ(frame->boardOrigin(), (Point{407 + 45, 279 + 45}));
   resizeClient(800, 600);
   EXPECT_EQ(frame->viewOffset(), (Point{112, 94}));
@@ -184,7 +186,7 @@ TEST_F(BoardRenderingTest, WithoutAPuzzleTheBoardIsPlainGrey) {
   frame->redrawSolveView();
   Canvas shown = captureClient(*frame);
   for (Point p : {Point{0, 0}, Point{512, 300}, Point{1023, 727}}) EXPECT_EQ(shown.getPixel(p.x, p.y), Grey);
-  EXPECT_EQ(frame->backBuffer.getPixel(1023, 767), Grey);
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(1023, 767), Grey);
 }
 
 // A damaged file can make a number negative; its minus sign must show in both views, where only
@@ -199,7 +201,7 @@ TEST_F(BoardRenderingTest, NegativeNumbersAreWrittenWithTheirMinusSign) {
   m.clueAreaHeight = m.clueAreaWidth = 1;
   showPuzzle();
   const Point o = frame->boardOrigin();
-  const int avg = frame->avgCharWidth, th = frame->textHeight;
+  const int avg = inside(*frame).board().avgCharWidth, th = inside(*frame).board().textHeight;
   const Color ink = contrastTextColor(m.palette[2]);
   Rect row = Rect::fromSize(o.x - 15, o.y + 15, 15, 15);
   expectNumber(row, m.palette[2], ink, {row.left + (15 - avg) / 2 - 1, row.top + (15 - th) / 2}, "-56");
@@ -209,11 +211,12 @@ TEST_F(BoardRenderingTest, NegativeNumbersAreWrittenWithTheirMinusSign) {
   m.columnClueCellColor[2][0] = 2;
   inside(*frame).editing() = true;
   frame->redrawEditView();
-  expectNumber(row, m.palette[2], ink, {row.left + (15 - frame->textWidth("-56")) / 2 + 1, row.top + (15 - th) / 2 + 1},
-               "-56");
+  expectNumber(row, m.palette[2], ink,
+               {row.left + (15 - inside(*frame).board().textWidth("-56")) / 2 + 1, row.top + (15 - th) / 2 + 1}, "-56");
   Rect column = Rect::fromSize(o.x + 30, o.y - 15, 15, 15);
   expectNumber(column, m.palette[2], ink,
-               {column.left + (15 - frame->textWidth("-128")) / 2 + 1, column.top + (15 - th) / 2 + 1}, "-128");
+               {column.left + (15 - inside(*frame).board().textWidth("-128")) / 2 + 1, column.top + (15 - th) / 2 + 1},
+               "-128");
 }
 
 }  // namespace
@@ -250,7 +253,7 @@ TEST_F(BoardRenderingTest, ThreeDigitNumbersFitTheirCellInBothViews) {
       std::vector<bool> inkedColumn(15, false);
       for (int py = top - 1; py <= top + 15; ++py)
         for (int px = left - 1; px <= left + 15; ++px) {
-          if (frame->backBuffer.getPixel(px, py) != White) continue;
+          if (inside(*frame).board().backBuffer.getPixel(px, py) != White) continue;
           ASSERT_TRUE(px >= left + 2 && px < left + 14 && py >= inkTop && py < inkBottom)
               << lengths[y] << (editView ? " edit" : " solve") << " ink at " << px - left << "," << py - top;
           inkedColumn[px - left] = true;

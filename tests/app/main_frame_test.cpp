@@ -28,20 +28,20 @@ TEST(MainFrameConstructionTest, BuildsTheWindowHiddenWithEveryFieldAtItsStart) {
   EXPECT_EQ(frame.framesPerSecond, 1);
   EXPECT_FALSE(inside(frame).hasPuzzle());
   EXPECT_FALSE(inside(frame).editing());
-  EXPECT_EQ(frame.screenWidth, 1024);
-  EXPECT_EQ(frame.screenHeight, 768);
-  EXPECT_EQ(frame.cellWidth, 15);
+  EXPECT_EQ(inside(frame).board().screenWidth, 1024);
+  EXPECT_EQ(inside(frame).board().screenHeight, 768);
+  EXPECT_EQ(inside(frame).board().cellWidth, 15);
   EXPECT_EQ(frame.model.keyColors['Q' - 'A'], 2);
   EXPECT_EQ(frame.model.palette[1], 0u) << "no palette before the first puzzle";
-  EXPECT_EQ(frame.backBuffer.width(), 1024);
-  EXPECT_EQ(frame.backBuffer.height(), 768);
-  EXPECT_EQ(frame.backBuffer.getPixel(500, 400), rgb(192, 192, 192));
-  EXPECT_EQ(frame.cursorSprite.width, 15);
+  EXPECT_EQ(inside(frame).board().backBuffer.width(), 1024);
+  EXPECT_EQ(inside(frame).board().backBuffer.height(), 768);
+  EXPECT_EQ(inside(frame).board().backBuffer.getPixel(500, 400), rgb(192, 192, 192));
+  EXPECT_EQ(inside(frame).board().cursorSprite.width, 15);
   // The board font's metrics, read once.
   platform::Canvas probe(1, 1);
   probe.selectFont(platform::Font("Arial", 75));
-  EXPECT_EQ(frame.avgCharWidth, probe.textMetrics().averageCharWidth);
-  EXPECT_EQ(frame.textHeight, probe.textMetrics().height);
+  EXPECT_EQ(inside(frame).board().avgCharWidth, probe.textMetrics().averageCharWidth);
+  EXPECT_EQ(inside(frame).board().textHeight, probe.textMetrics().height);
   EXPECT_NE(frame.sendMessage(platform::WM_ERASEBKGND), 0) << "the back buffer covers everything";
   EXPECT_FALSE(inside(frame).scroll().cornerBox.isVisible());
   EXPECT_FALSE(inside(frame).scroll().cornerBox.isEnabled());
@@ -62,7 +62,7 @@ TEST_F(MainFrameStateTest, ClosingTheWindowDestroysItAndEndsItsTimers) {
   frame->sendMessage(platform::WM_CLOSE);
   EXPECT_FALSE(frame->exists());
   EXPECT_FALSE(timerPeriod(*frame, MenuTimer));
-  EXPECT_TRUE(frame->backBuffer.isNull());
+  EXPECT_TRUE(inside(*frame).board().backBuffer.isNull());
 }
 
 TEST(ResourcesTest, BitmapsHaveTheSizesOfTheMenuPictures) {

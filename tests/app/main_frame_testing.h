@@ -16,6 +16,7 @@ class MainFrameTesting {
 
   const StatusLine& status() const { return frame_.status; }
   BoardScroll& scroll() { return frame_.scroll; }
+  BoardView& board() { return frame_.board; }
 
  private:
   MainFrame& frame_;

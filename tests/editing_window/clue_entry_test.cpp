@@ -113,7 +113,7 @@ TEST_F(ClueEntryTest, TheCursorMarkRecoloursTheRingAndKeepsTheDisc) {
   putCursor({1, 2, 1});
   keys({'5'});  // colour 2, dark red: its contrast colour is white
   const Point c = frame->cursorCellOrigin();
-  const auto& b = frame->backBuffer;
+  const auto& b = inside(*frame).board().backBuffer;
   const platform::Color fill = frame->model.palette[2], white = rgb(255, 255, 255);
   EXPECT_EQ(b.getPixel(c.x + 1, c.y + 1), white) << "corner";
   EXPECT_EQ(b.getPixel(c.x + 7, c.y + 1), white) << "the ring at the top";
@@ -152,8 +152,8 @@ TEST_F(ClueEntryTest, TheArrowsScrollTheCursorCellIntoViewWithOneCellOfMargin) {
   frame->redrawEditView();
   platform::processPostedMessages();
   const int vw = frame->visibleBoardRect().width(), vh = frame->visibleBoardRect().height();
-  ASSERT_LT(vw, frame->boardWidth);
-  ASSERT_LT(vh, frame->boardHeight);
+  ASSERT_LT(vw, inside(*frame).board().boardWidth);
+  ASSERT_LT(vh, inside(*frame).board().boardHeight);
 
   for (int i = 0; i < 29; ++i) {
     simulateKey(*frame, VK_RIGHT);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "editing_fixture.h"
+#include "tests/app/main_frame_testing.h"
 
 namespace qz {
 namespace {
@@ -54,12 +55,12 @@ class ClueSeparatorsTest : public EditingTest {
 
   ::testing::AssertionResult greyExactlyAt(const std::set<std::pair<int, int>>& grey) {
     for (auto [x, y] : clueGridPixels()) {
-      const bool isGrey = frame->backBuffer.getPixel(x, y) == MidGrey;
+      const bool isGrey = inside(*frame).board().backBuffer.getPixel(x, y) == MidGrey;
       if (isGrey != (grey.count({x, y}) != 0))
         return ::testing::AssertionFailure() << (isGrey ? "grey" : "not grey") << " at " << x << "," << y;
     }
     for (auto [x, y] : grey)
-      if (frame->backBuffer.getPixel(x, y) != MidGrey)
+      if (inside(*frame).board().backBuffer.getPixel(x, y) != MidGrey)
         return ::testing::AssertionFailure() << "expected grey at " << x << "," << y;
     return ::testing::AssertionSuccess();
   }
@@ -90,8 +91,9 @@ TEST_F(ClueSeparatorsTest, OnlyLinesBetweenTwoDarkNumberCellsAreGrey) {
   frame->model.rowClueLength[3][1] = 18;
   frame->model.rowClueColor[3][0] = frame->model.rowClueColor[3][1] = 2;
   frame->redrawSolveView();
-  EXPECT_EQ(frame->backBuffer.getPixel(o.x - 15, o.y + 3 * 15 + 7), MidGrey);
-  EXPECT_EQ(frame->backBuffer.getPixel(o.x - 30, o.y + 3 * 15 + 7), platform::Color(GridColor)) << "left of 13";
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(o.x - 15, o.y + 3 * 15 + 7), MidGrey);
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(o.x - 30, o.y + 3 * 15 + 7), platform::Color(GridColor))
+      << "left of 13";
 }
 
 TEST_F(ClueSeparatorsTest, TypingAndDeletingTurnTheLinesGreyAndBackAsAFullRedrawWould) {
@@ -102,10 +104,10 @@ TEST_F(ClueSeparatorsTest, TypingAndDeletingTurnTheLinesGreyAndBackAsAFullRedraw
   ASSERT_EQ(frame->editSession.clueCursorDepth, 1);
   keys({'1', '3'});
   const Point o = frame->boardOrigin();
-  EXPECT_EQ(frame->backBuffer.getPixel(o.x - 15, o.y + 7), MidGrey);
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(o.x - 15, o.y + 7), MidGrey);
   expectBoardAsRedrawn();
   keys({platform::VK_DELETE});
-  EXPECT_EQ(frame->backBuffer.getPixel(o.x - 15, o.y + 7), platform::Color(GridColor));
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(o.x - 15, o.y + 7), platform::Color(GridColor));
   expectBoardAsRedrawn();
 }
 

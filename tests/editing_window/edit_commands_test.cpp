@@ -231,7 +231,7 @@ TEST_F(EditCommandsTest, CleanWorkAreaEmptiesThePictureForItsMode) {
   ASSERT_TRUE(choose(CmdCleanWorkArea));
   EXPECT_EQ(picture(), std::vector<std::string>(6, "??????")) << "unknown, ready to solve";
   const platform::Point o = frame->boardOrigin();
-  EXPECT_EQ(frame->backBuffer.getPixel(o.x + 7, o.y + 7), frame->model.palette[UnknownColor]);
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(o.x + 7, o.y + 7), frame->model.palette[UnknownColor]);
 
   ASSERT_TRUE(choose(CmdEditStart));
   setPicture({"abc...", "c.a...", "......", "......", "......", "....bb"});

@@ -8,6 +8,7 @@
 #include "platform/testing/simulated_input.h"
 #include "platform/testing/test_application.h"
 #include "tests/app/main_frame_fixture.h"
+#include "tests/app/main_frame_testing.h"
 
 namespace qz {
 
@@ -82,9 +83,9 @@ class EditingTest : public MainFrameTest {
 
   // The back buffer equals a full edit-view redraw of the same model, pixel for pixel.
   void expectBoardAsRedrawn() {
-    platform::Canvas drawn = frame->backBuffer.clone();
+    platform::Canvas drawn = inside(*frame).board().backBuffer.clone();
     frame->redrawEditView();
-    const platform::Canvas& full = frame->backBuffer;
+    const platform::Canvas& full = inside(*frame).board().backBuffer;
     ASSERT_EQ(drawn.width(), full.width());
     ASSERT_EQ(drawn.height(), full.height());
     for (int y = 0; y < full.height(); ++y)

@@ -4,6 +4,7 @@
 
 #include "editing_fixture.h"
 #include "platform/testing/simulated_input.h"
+#include "tests/app/main_frame_testing.h"
 
 namespace qz {
 namespace {
@@ -24,8 +25,9 @@ TEST_F(MousePaintingTest, APencilDragPaintsEveryCellItCrossesAndTheBoardShowsThe
   EXPECT_EQ(frame->editSession.dragging, 0);
   EXPECT_FALSE(frame->hasCapture());
   const Point o = frame->boardOrigin();
-  EXPECT_EQ(frame->backBuffer.getPixel(o.x + 5 * 15 + 7, o.y + 2 * 15 + 7), frame->model.palette[2]);
-  EXPECT_EQ(frame->backBuffer.getPixel(o.x + 6 * 15 + 7, o.y + 2 * 15 + 7), frame->model.palette[BackgroundColor]);
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(o.x + 5 * 15 + 7, o.y + 2 * 15 + 7), frame->model.palette[2]);
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(o.x + 6 * 15 + 7, o.y + 2 * 15 + 7),
+            frame->model.palette[BackgroundColor]);
 }
 
 TEST_F(MousePaintingTest, AFastDragThatSkipsPixelsStillPaintsEveryCellOnItsWay) {
@@ -115,7 +117,7 @@ TEST_F(MousePaintingTest, ALineIsPreviewedInTheCurrentColourAndPaintedOnlyInside
   for (int c = PreviewOffset; c < 2 * PreviewOffset; ++c)
     EXPECT_EQ(frame->model.palette[c], frame->model.palette[3]) << c;
   const Point o = frame->boardOrigin();
-  EXPECT_EQ(frame->backBuffer.getPixel(o.x + 3 * 15 + 7, o.y + 15 + 7), frame->model.palette[3])
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(o.x + 3 * 15 + 7, o.y + 15 + 7), frame->model.palette[3])
       << "a marked cell shows";
 
   moveTo(clientPoint(20 * 15, 15 + 7));

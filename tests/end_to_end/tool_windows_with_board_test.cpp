@@ -102,8 +102,8 @@ TEST_P(SettingsShrinkTest, AppliedSizesRedrawTheBoardAndKeepTheCursorInside) {
   const PuzzleModel& m = frame->model;
   const int sizes[4] = {m.width, m.height, m.clueAreaWidth, m.clueAreaHeight};
   ASSERT_EQ(sizes[c.edit], c.edit < 2 ? 5 : 1);
-  EXPECT_EQ(frame->boardWidth, 15 * (m.width + m.clueAreaWidth + 2));
-  EXPECT_EQ(frame->boardHeight, 15 * (m.height + m.clueAreaHeight + 2));
+  EXPECT_EQ(inside(*frame).board().boardWidth, 15 * (m.width + m.clueAreaWidth + 2));
+  EXPECT_EQ(inside(*frame).board().boardHeight, 15 * (m.height + m.clueAreaHeight + 2));
 
   // The window shows the smaller board: grey where a line of the old grid was.
   const platform::Canvas shown = captureClient(*frame);
@@ -111,7 +111,7 @@ TEST_P(SettingsShrinkTest, AppliedSizesRedrawTheBoardAndKeepTheCursorInside) {
                                  : c.edit == 1 ? boardPoint(7, 6 * 15)
                                  : c.edit == 2 ? boardPoint(-2 * 15, 7)
                                                : boardPoint(7, -2 * 15);
-  EXPECT_EQ(shown.getPixel(beyond.x, beyond.y), frame->backgroundBrush);
+  EXPECT_EQ(shown.getPixel(beyond.x, beyond.y), inside(*frame).board().backgroundBrush);
 
   EXPECT_EQ(frame->editSession.clueCursorLine, c.clampedLine);
   EXPECT_EQ(frame->editSession.clueCursorDepth, c.clampedDepth);
@@ -120,11 +120,11 @@ TEST_P(SettingsShrinkTest, AppliedSizesRedrawTheBoardAndKeepTheCursorInside) {
   EXPECT_EQ(cells[c.clampedLine][c.clampedDepth], 7);
   EXPECT_EQ(cells[c.line][c.depth], c.line == c.clampedLine && c.depth == c.clampedDepth ? 7 : 0);
   // The number typed is shown where the cursor is.
-  platform::Canvas drawn = frame->backBuffer.clone();
+  platform::Canvas drawn = inside(*frame).board().backBuffer.clone();
   frame->redrawEditView();
   for (int y = 0; y < drawn.height(); y += 3)
     for (int x = 0; x < drawn.width(); x += 3)
-      ASSERT_EQ(drawn.getPixel(x, y), frame->backBuffer.getPixel(x, y)) << "at " << x << "," << y;
+      ASSERT_EQ(drawn.getPixel(x, y), inside(*frame).board().backBuffer.getPixel(x, y)) << "at " << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsShrinkTest, ::testing::ValuesIn(ShrinkCases),

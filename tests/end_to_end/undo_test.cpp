@@ -9,6 +9,7 @@
 #include "end_to_end_fixture.h"
 #include "platform/testing/simulated_input.h"
 #include "platform/testing/test_application.h"
+#include "tests/app/main_frame_testing.h"
 
 namespace qz {
 namespace {
@@ -58,11 +59,11 @@ class UndoTest : public EndToEndTest {
 
   // The back buffer equals a full edit-view redraw of the same model, pixel for pixel.
   ::testing::AssertionResult boardAsRedrawn() {
-    const platform::Canvas drawn = frame->backBuffer.clone();
+    const platform::Canvas drawn = inside(*frame).board().backBuffer.clone();
     frame->redrawEditView();
     for (int y = 0; y < drawn.height(); ++y)
       for (int x = 0; x < drawn.width(); ++x)
-        if (drawn.getPixel(x, y) != frame->backBuffer.getPixel(x, y))
+        if (drawn.getPixel(x, y) != inside(*frame).board().backBuffer.getPixel(x, y))
           return ::testing::AssertionFailure() << "first difference at " << x << "," << y;
     return ::testing::AssertionSuccess();
   }

@@ -30,8 +30,9 @@ class CheckCommands : public FileCommandsTest {
     return false;
   }
   bool cellHasMark(int x, int y) {
-    const platform::Rect r = frame->pictureCellRect(x, y);
-    const ColorValue middle = frame->backBuffer.getPixel((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    const platform::Rect r = inside(*frame).board().pictureCellRect(x, y);
+    const ColorValue middle =
+        inside(*frame).board().backBuffer.getPixel((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     return middle == contrastTextColor(frame->model.palette[frame->model.picture[x][y]]);
   }
 };

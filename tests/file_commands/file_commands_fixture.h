@@ -76,8 +76,8 @@ class FileCommandsTest : public MainFrameTest {
   ::testing::AssertionResult boardShowsThePicture() {
     for (int x = 0; x < frame->model.width; ++x)
       for (int y = 0; y < frame->model.height; ++y) {
-        const platform::Rect r = frame->pictureCellRect(x, y);
-        const ColorValue shown = frame->backBuffer.getPixel(r.left, r.top);
+        const platform::Rect r = inside(*frame).board().pictureCellRect(x, y);
+        const ColorValue shown = inside(*frame).board().backBuffer.getPixel(r.left, r.top);
         if (shown != frame->model.palette[frame->model.picture[x][y]])
           return ::testing::AssertionFailure() << "cell " << x << "," << y;
       }

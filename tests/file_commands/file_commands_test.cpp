@@ -418,8 +418,8 @@ TEST_F(FileCommandsTest, SaveAsNeedsAPuzzleAndTheEndOfEditing) {
 TEST_F(FileCommandsTest, AFailedOpenKeepsThePuzzleOnTheBoard) {
   putStripedPuzzle(12, 9);
   const PuzzleModel before = frame->model;
-  platform::Canvas board(frame->backBuffer.width(), frame->backBuffer.height());
-  frame->backBuffer.copyTo(board, 0, 0, {0, 0, board.width(), board.height()});
+  platform::Canvas board(inside(*frame).board().backBuffer.width(), inside(*frame).board().backBuffer.height());
+  inside(*frame).board().backBuffer.copyTo(board, 0, 0, {0, 0, board.width(), board.height()});
   Bytes truncated = serializeColorFile(pictureModel(ColourDiamond));
   truncated.resize(truncated.size() - 3);
   std::ofstream(path("broken.qzc"), std::ios::binary)
@@ -434,7 +434,8 @@ TEST_F(FileCommandsTest, AFailedOpenKeepsThePuzzleOnTheBoard) {
                                      "Unknown file extension", "Unknown file extension", "Unknown file extension"}));
   EXPECT_TRUE(testing_support::sameModel(frame->model, before));
   for (int x = 0; x < board.width(); x += 7)
-    for (int y = 0; y < board.height(); y += 7) ASSERT_EQ(frame->backBuffer.getPixel(x, y), board.getPixel(x, y));
+    for (int y = 0; y < board.height(); y += 7)
+      ASSERT_EQ(inside(*frame).board().backBuffer.getPixel(x, y), board.getPixel(x, y));
 }
 
 // Each cause of a failed load or save: the usual first line, then the file, then why.

@@ -100,8 +100,8 @@ TEST_F(SolveCommands, StartClearsThePictureAndTheTicksShowTheProgress) {
   putHeldPuzzle();
   command(CmdSolveStart);
   EXPECT_EQ(frame->model.picture[0][0], UnknownColor);
-  const platform::Rect cell = frame->pictureCellRect(0, 0);
-  EXPECT_EQ(frame->backBuffer.getPixel(cell.left, cell.top), frame->model.palette[UnknownColor]);
+  const platform::Rect cell = inside(*frame).board().pictureCellRect(0, 0);
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(cell.left, cell.top), frame->model.palette[UnknownColor]);
   const std::regex progress("Первые штрихи\\.\\.\\.|Столбец [0-9]+|Строка [0-9]+|Освобождение памяти\\.\\.\\.");
   for (int tick = 0; tick < 5 && frame->solveRunning(); ++tick) {
     fireTimer(*frame, SolveDisplayTimer);

@@ -198,7 +198,7 @@ TEST_F(PaletteWindowTest, TheUnknownAndBackgroundBoxesOpenTheDialogForTheirEntri
   EXPECT_EQ(model().palette[0], rgb(1, 1, 1));
   EXPECT_EQ(model().palette[1], rgb(1, 2, 3));
   Point cell = frame->boardOrigin();
-  EXPECT_EQ(frame->backBuffer.getPixel(cell.x + 7, cell.y + 7), rgb(1, 2, 3)) << "the board is redrawn";
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(cell.x + 7, cell.y + 7), rgb(1, 2, 3)) << "the board is redrawn";
 }
 
 TEST_F(PaletteWindowTest, HintsGoToTheStatusBarForTwoTicks) {

@@ -92,10 +92,10 @@ TEST_F(SettingsWindowTest, AnAcceptedApplyResizesTheBoardAndKeepsTheTypedText) {
   EXPECT_EQ(frame->model.height, 7);
   EXPECT_EQ(frame->model.clueAreaWidth, 4);
   EXPECT_EQ(frame->model.clueAreaHeight, 2);
-  EXPECT_EQ(frame->boardWidth, 15 * (12 + 4 + 2));
+  EXPECT_EQ(inside(*frame).board().boardWidth, 15 * (12 + 4 + 2));
   EXPECT_EQ(settings().edits[0].text(), "12abc");
   platform::Point o = frame->boardOrigin();
-  EXPECT_EQ(frame->backBuffer.getPixel(o.x + 11 * 15 + 7, o.y + 7), frame->model.palette[3])
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(o.x + 11 * 15 + 7, o.y + 7), frame->model.palette[3])
       << "the old cell comes back";
 
   type("127", "100", "1", "1");
@@ -107,11 +107,11 @@ TEST_F(SettingsWindowTest, AnAcceptedApplyResizesTheBoardAndKeepsTheTypedText) {
 
 TEST_F(SettingsWindowTest, AnApplyThatChangesNothingRedrawsNothing) {
   platform::ScriptedModalUi ui;
-  frame->backBuffer.setPixel(2, 2, rgb(1, 2, 3));
+  inside(*frame).board().backBuffer.setPixel(2, 2, rgb(1, 2, 3));
   inside(*frame).scroll().moveHorizontallyTo(30);
   apply();  // the boxes still hold the model's sizes
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(frame->backBuffer.getPixel(2, 2), rgb(1, 2, 3));
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(2, 2), rgb(1, 2, 3));
   EXPECT_EQ(inside(*frame).scroll().offset().x, 30);
 }
 
