@@ -385,8 +385,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"SvgIn", {"x.svg", "OUT"}, "Unknown file extension"},
         RefusalCase{"SolutionToAPuzzleFile", {"in.bmp", "OUT", "--solution"}, "--solution applies to an svg only"},
         RefusalCase{"BackgroundOutsideTheTable", {"in.bmp", "OUT", "--background", "3"}, "only 3 colour groups"},
-        RefusalCase{"BackgroundNotANumber", {"in.bmp", "OUT", "--background", "-1"}, "--background needs"},
-        RefusalCase{"BackgroundMissing", {"in.bmp", "OUT", "--background"}, "--background needs"},
+        RefusalCase{"BackgroundNotANumber",
+                    {"in.bmp", "OUT", "--background", "-1"},
+                    "--background -1: the index of a colour group"},
+        RefusalCase{"BackgroundMissing", {"in.bmp", "OUT", "--background"}, "--background needs a value"},
+        RefusalCase{"UnknownOption", {"in.bmp", "OUT", "--fast"}, "--fast: unknown option"},
         RefusalCase{"BackgroundForAPicture", {"short.qzc", "OUT", "--background", "0"}, "applies to a bmp only"}),
     [](const auto& info) { return std::string(info.param.name); });
 

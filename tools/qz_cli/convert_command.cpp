@@ -25,6 +25,7 @@ struct ConvertRequest {
 };
 
 constexpr const char* Usage = "usage: qz-cli convert IN OUT [--background N] [--solution]";
+constexpr const char* BackgroundNeed = "the index of a colour group, 0 to 999 (0 is the first colour met)";
 
 constexpr const char* ConvertHelp =
     "Usage: qz-cli convert IN OUT [--background N] [--solution]\n"
@@ -63,13 +64,22 @@ std::optional<ConvertRequest> parseArguments(const Arguments& arguments, std::st
       continue;
     }
     if (arguments[i] != "--background") {
+      if (arguments[i].starts_with("--")) {
+        error = unknownOption("convert", arguments[i]);
+        return std::nullopt;
+      }
       files.push_back(arguments[i]);
       continue;
     }
-    if (i + 1 == arguments.size() || !(request.background = parseIndex(arguments[++i]))) {
-      error = "--background needs the index of a colour group (0 is the first colour met)";
+    if (i + 1 == arguments.size()) {
+      error = missingValue(arguments[i], BackgroundNeed);
       return std::nullopt;
     }
+    if (!(request.background = parseIndex(arguments[i + 1]))) {
+      error = badValue(arguments[i], arguments[i + 1], BackgroundNeed);
+      return std::nullopt;
+    }
+    ++i;
   }
   if (files.size() != 2) {
     error = Usage;
