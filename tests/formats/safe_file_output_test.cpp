@@ -142,10 +142,13 @@ TEST_P(SafeFileOutput, TheTemporaryIsTheOwnersAloneUntilItHasTheTargetsModeBefor
 
 const int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-// The signal at the two moments a save shows: the temporary just created, and given its mode.
+// The signal at the two moments a save shows: the temporary just created, and given its mode. An
+// unnamed temporary outlives not even SIGKILL, which no handler sees.
 TEST_P(SafeFileOutput, ASaveEndedBySignalAtEachStepItShowsLeavesNoTemporaryAndTheOldFile) {
   const Bytes old{1, 2, 3};
-  for (const int signal : EndingSignals)
+  std::vector<int> signals(std::begin(EndingSignals), std::end(EndingSignals));
+  if (GetParam() == TemporaryKind::Unnamed) signals.push_back(SIGKILL);
+  for (const int signal : signals)
     for (const bool atFirstByte : {false, true}) {
       SCOPED_TRACE(std::string(strsignal(signal)) + (atFirstByte ? " before the first byte" : " once created"));
       ASSERT_TRUE(writeFileAtomically(path(Target), old));
