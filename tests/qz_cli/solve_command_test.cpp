@@ -216,6 +216,12 @@ const Refusal kRefusals[] = {
        return std::vector<std::string>{"solve", "--engine", "fast", "a.qzp"};
      },
      "qz-cli solve: --engine fast: the engines are 'lines' and 'steps'\n"},
+    // What was typed is quoted on one line.
+    {"EngineNameWithANewline",
+     [] {
+       return std::vector<std::string>{"solve", "--engine", "a\nb", "a.qzp"};
+     },
+     "qz-cli solve: --engine a\\nb: the engines"},
     {"EngineWithoutName",
      [] {
        return std::vector<std::string>{"solve", "a.qzp", "--engine"};

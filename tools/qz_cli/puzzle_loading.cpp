@@ -5,11 +5,13 @@
 
 #include "formats/puzzle_files.h"
 #include "tools/qz_cli/commands.h"
+#include "tools/qz_cli/output_text.h"
 
 namespace qz::cli {
 
 int argumentError(const char* command, const std::string& text) {
-  std::fprintf(stderr, "qz-cli %s: %s\n", command, text.c_str());
+  // The text quotes what was typed: one line whatever its bytes.
+  std::fprintf(stderr, "qz-cli %s: %s\n", command, printableName(text).c_str());
   return 2;
 }
 
