@@ -147,6 +147,9 @@ TEST(CliFileNames, CannotForgeALineOrBreakTheJson) {
   const auto converted = runCli({"convert", scratch("absent\n.qzp"), scratch("out.qzp")});
   EXPECT_EQ(converted.err,
             "qz-cli convert: Can not load file: " + scratch("absent\\n.qzp") + ": Файл или папка не найдены\n");
+  const auto imported = runCli({"convert", scratch("absent\n.bmp"), scratch("out.qzc")});
+  EXPECT_EQ(imported.err,
+            "qz-cli convert: Can not load bitmap: " + scratch("absent\\n.bmp") + ": Файл или папка не найдены\n");
   const auto json = runCli({"check", "--json", forging, notUtf8});
   const auto lines = json.outLines();
   ASSERT_EQ(lines.size(), 2u) << json.out;

@@ -113,10 +113,20 @@ BackgroundChooser backgroundChooser(std::optional<int> requested, std::string& e
   };
 }
 
+// The import's message on one line: the window shows the file's name and the reason below the first
+// line, a terminal after it.
+std::string oneLineMessage(const std::string& text, const std::string& path) {
+  const std::size_t end = text.find('\n');
+  if (end == std::string::npos) return text;
+  const std::string named = text.substr(end + 1);
+  if (!named.starts_with(path + "\n")) return text;
+  return text.substr(0, end) + ": " + path + ": " + named.substr(path.size() + 1);
+}
+
 bool readInput(const ConvertRequest& request, PuzzleFormat format, PuzzleModel& model, std::string& error) {
   if (format == PuzzleFormat::Bitmap)
     return importPuzzleFromBitmap(request.in, model, backgroundChooser(request.background, error),
-                                  [&error](const std::string& text) { error = text; });
+                                  [&](const std::string& text) { error = oneLineMessage(text, request.in); });
   const FileStatus read = readPuzzleFile(request.in, format, model);
   if (!read) error = "Can not load file: " + request.in + ": " + read.reason();
   return bool(read);
