@@ -18,9 +18,9 @@ void MainFrame::onSolveCheck() {
     return;
   }
   // The board keeps what it shows until the check ends.
-  checkRun->start(model, CheckOptions{}, std::chrono::milliseconds(0));
-  solverThread->wakeForJob();
-  liveCheckDisplay = 1;
+  worker.check->start(model, CheckOptions{}, std::chrono::milliseconds(0));
+  worker.thread->wakeForJob();
+  worker.liveCheck = true;
   setStatusText("Проверка...", 0);
 }
 

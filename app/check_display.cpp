@@ -25,9 +25,9 @@ std::string checkResultText(const CheckResult& result) {
 }  // namespace
 
 void MainFrame::updateCheckDisplay() {
-  if (!liveCheckDisplay || !checkRun->finished()) return;
-  liveCheckDisplay = 0;
-  const CheckResult& result = checkRun->result();
+  if (!worker.liveCheck || !worker.check->finished()) return;
+  worker.liveCheck = false;
+  const CheckResult& result = worker.check->result();
   if (result.verdict == CheckVerdict::Unique || result.verdict == CheckVerdict::Multiple) showCheckSolution(result);
   setStatusText(checkResultText(result), 0);
 }

@@ -134,7 +134,7 @@ bool MainFrame::solverBusy() {
   return true;
 }
 
-void MainFrame::resetSolver() { solverThread->run().reset(); }
+void MainFrame::resetSolver() { worker.thread->run().reset(); }
 
 bool MainFrame::unsavedWorkSettled() {
   if (!editSession.unsavedWork()) return true;

@@ -52,7 +52,6 @@ bool MainFrame::handleMessage(Message& m) {
 
 MainFrame::MainFrame(WorkerPace workerPace) {
   // The members are built; now the fields, in the order the rest depends on.
-  liveSolveDisplay = 0;
   model.palette.fill(0);
   model.resetKeyColors();
 
@@ -62,16 +61,13 @@ MainFrame::MainFrame(WorkerPace workerPace) {
   // WM_CREATE runs in here and may use only what is set above.
   createFrame(resources::loadString(resources::TitleString), resources::loadMenu(resources::MainMenu));
   setIcon(resources::loadIcon(resources::MainIcon));
-  auto check = std::make_shared<CheckRun>();
-  checkRun = check.get();
-  solverThread = std::make_unique<SolverThread>(std::move(check), std::move(workerPace));
-  solver = &solverThread->solver();
+  worker.start(std::move(workerPace));
 
   board.createBackBuffer();
 
   editSession.createToolWindows();
 
-  framesPerSecond = 1;
+  worker.framesPerSecond = 1;
   editing = false;
   setTimer(SolveDisplayTimer, 1000);
   setTimer(MenuTimer, MenuTimerPeriodMs);
@@ -106,7 +102,7 @@ Result MainFrame::onClose(const Message&) {
 Result MainFrame::onDestroy(const Message&) {
   board.backBuffer = Canvas();
   // The window does not wait: the worker finishes its solve, releases the solver and ends.
-  if (solverThread) solverThread->requestStopAndQuit();
+  worker.letGo();
   // The model's grids go with the window object.
   return 0;
 }

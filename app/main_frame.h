@@ -9,7 +9,7 @@
 #include "app/board_scroll.h"
 #include "app/board_view.h"
 #include "app/status_line.h"
-#include "check/check_run.h"
+#include "app/worker_display.h"
 #include "editing/editing_host.h"
 #include "editing/editing_session.h"
 #include "model/puzzle_model.h"
@@ -17,7 +17,6 @@
 #include "platform/controls.h"
 #include "platform/event_table.h"
 #include "platform/window.h"
-#include "solver/solver_thread.h"
 
 namespace qz {
 
@@ -51,16 +50,6 @@ class MainFrame : public platform::FrameWindow, public EditingHost {
   // The tool, colour, brush, drag and ClueArea cursor, and the tool windows.
   EditingSession editSession{*this, model};
 
-  std::int32_t framesPerSecond = 1;
-  // The worker and the solver it owns: created with the window, released by the thread itself
-  // when it ends, which it does on its own after the window is gone.
-  std::unique_ptr<SolverThread> solverThread;
-  Solver* solver = nullptr;
-  // The complete check, the worker's second kind of job, owned with the solver by the thread.
-  CheckRun* checkRun = nullptr;
-  // Set while a check runs whose result the board has not shown yet.
-  std::int32_t liveCheckDisplay = 0;
-  std::int32_t liveSolveDisplay = 0;
   // The file openFileOfCommandLineLater was given.
   std::string commandLineFile;
 
@@ -99,7 +88,7 @@ class MainFrame : public platform::FrameWindow, public EditingHost {
 
   // Menu state.
   // A solve or a check: either keeps the worker busy and the menu greyed.
-  bool solveRunning() const { return solverThread && (solverThread->run().solveRunning() || checkRun->running()); }
+  bool solveRunning() const { return worker.busy(); }
   void updateMenuState();
 
   void setStatusText(const std::string& text, int holdTicks) override;
@@ -157,6 +146,7 @@ class MainFrame : public platform::FrameWindow, public EditingHost {
   StatusLine status;
   BoardScroll scroll;
   BoardView board{model};
+  WorkerDisplay worker;
 
   // The New, Open and Save As items' bitmaps, kept while the menu shows them.
   platform::Canvas menuBitmaps[3];

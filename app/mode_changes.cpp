@@ -10,7 +10,7 @@ constexpr int CommandTextHold = 40;
 void MainFrame::enterEditing(const std::string& statusText) {
   // A solve that ended just before has had its last copy to the board skipped: the picture is
   // being replaced or edited now, and the old grid must not be copied over it afterwards.
-  liveSolveDisplay = 0;
+  worker.liveSolve = false;
   editing = true;
   hasPuzzle = true;
   editSession.restart();

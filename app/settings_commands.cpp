@@ -8,7 +8,7 @@ using namespace platform;
 
 // The dialog stores the rate and restarts timer 0 itself when confirmed.
 void MainFrame::onTimerRate() {
-  TimerRateDialog dialog(framesPerSecond, *this, SolveDisplayTimer);
+  TimerRateDialog dialog(worker.framesPerSecond, *this, SolveDisplayTimer);
   dialog.doModal();
 }
 

@@ -20,17 +20,17 @@ void MainFrame::onSolveStart() {
     modalUi().messageBox(this, clueErrorText(*error), "Ошибки в оцифровке", MessageIcon::Error);
     return;
   }
-  solver->setUp(model);
-  liveSolveDisplay = 1;
+  worker.solver->setUp(model);
+  worker.liveSolve = true;
   model.clearPictureForSolving();
   redrawCells();
-  solverThread->run().start();
+  worker.thread->run().start();
   repaintBoard();
 }
 
 void MainFrame::onSolveStop() {
-  solverThread->run().requestStop();
-  checkRun->requestStop();
+  worker.thread->run().requestStop();
+  worker.check->requestStop();
 }
 
 }  // namespace qz

@@ -30,10 +30,10 @@ std::string tenthsOfSecondsText(std::int64_t ms) {
 
 void MainFrame::updateSolveDisplay() {
   if (!hasPuzzle || editing) return;
-  const SolveRun& run = solverThread->run();
-  if (!run.solveStarted() || !liveSolveDisplay) return;
+  const SolveRun& run = worker.thread->run();
+  if (!run.solveStarted() || !worker.liveSolve) return;
   // Read before the copy: the grid copied after seeing the end is the final one.
-  if (run.solveFinished()) liveSolveDisplay = 0;
+  if (run.solveFinished()) worker.liveSolve = false;
   drawSolverCells();
   showSolverProgress();
   repaintBoard();
@@ -42,11 +42,11 @@ void MainFrame::updateSolveDisplay() {
 void MainFrame::drawSolverCells() {
   // The solver's grid has the sizes of the puzzle it was set up with; the model's are the same
   // unless a command changed them since, and then only the common part is meaningful.
-  const int width = std::min<int>(model.width, solver->columnCount);
-  const int height = std::min<int>(model.height, solver->rowCount);
+  const int width = std::min<int>(model.width, worker.solver->columnCount);
+  const int height = std::min<int>(model.height, worker.solver->rowCount);
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y) {
-      const ColorIndex cell = solver->cell(x, y);
+      const ColorIndex cell = worker.solver->cell(x, y);
       if (model.picture[x][y] == cell) continue;
       model.picture[x][y] = cell;
       board.backBuffer.fillRect(board.pictureCellRect(x, y), model.palette[cell]);
@@ -54,7 +54,7 @@ void MainFrame::drawSolverCells() {
 }
 
 void MainFrame::showSolverProgress() {
-  const SolveRun& run = solverThread->run();
+  const SolveRun& run = worker.thread->run();
   if (run.solveFinished()) {
     setStatusText(run.solvedCompletely() ? "Решено за " + tenthsOfSecondsText(run.elapsedMs()) + " сек."
                                          : "Возможно несколько вариантов решения(Некорректное условие).",
@@ -62,7 +62,7 @@ void MainFrame::showSolverProgress() {
     return;
   }
   if (!run.solveStarted()) return;
-  const int line = solver->currentLine.load(std::memory_order_relaxed) + 1;
+  const int line = worker.solver->currentLine.load(std::memory_order_relaxed) + 1;
   // A state between the named ones keeps the text shown, held as long.
   std::string text = status.text();
   switch (run.state()) {

@@ -63,7 +63,7 @@ class MainFrameTest : public ::testing::Test {
     workerPace.hold();
   }
 
-  void letTheSolveGo() { workerPace.letGo(frame->solverThread->run()); }
+  void letTheSolveGo() { workerPace.letGo(inside(*frame).worker().thread->run()); }
 
   void waitUntilTheSolveEnds() {
     ASSERT_TRUE(test::waitUntil([this] { return !frame->solveRunning(); }, "the solve ends"));

@@ -25,7 +25,7 @@ TEST(MainFrameConstructionTest, BuildsTheWindowHiddenWithEveryFieldAtItsStart) {
   EXPECT_EQ(timerPeriod(frame, MenuTimer), 100);
   EXPECT_EQ(frame.editSession.currentTool, ToolId::Pencil);
   EXPECT_EQ(frame.editSession.brushSize, 2);
-  EXPECT_EQ(frame.framesPerSecond, 1);
+  EXPECT_EQ(inside(frame).worker().framesPerSecond, 1);
   EXPECT_FALSE(inside(frame).hasPuzzle());
   EXPECT_FALSE(inside(frame).editing());
   EXPECT_EQ(inside(frame).board().screenWidth, 1024);

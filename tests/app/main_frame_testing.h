@@ -17,6 +17,7 @@ class MainFrameTesting {
   const StatusLine& status() const { return frame_.status; }
   BoardScroll& scroll() { return frame_.scroll; }
   BoardView& board() { return frame_.board; }
+  WorkerDisplay& worker() { return frame_.worker; }
 
  private:
   MainFrame& frame_;

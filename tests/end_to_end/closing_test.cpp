@@ -5,6 +5,7 @@
 #include "end_to_end_fixture.h"
 #include "platform/testing/simulated_input.h"
 #include "platform/testing/test_application.h"
+#include "tests/app/main_frame_testing.h"
 
 namespace qz {
 namespace {
@@ -27,7 +28,7 @@ TEST_F(ClosingTest, WhileASolveRuns) {
   choose(CmdSolveStart);
   for (int tick = 0; tick < 5; ++tick) fireTimer(*frame, SolveDisplayTimer);
   ASSERT_TRUE(frame->solveRunning());
-  const std::weak_ptr<const void> lifetime = frame->solverThread->lifetime();
+  const std::weak_ptr<const void> lifetime = inside(*frame).worker().thread->lifetime();
   frame.reset();
   platform::processPostedMessages();
   EXPECT_TRUE(workerEnds(lifetime));
@@ -42,7 +43,7 @@ TEST_F(ClosingTest, WhileEditingWithTheToolWindowsShown) {
   // A drag still holds the capture, and the Palette window's keys are still on their way.
   simulateMouse(*frame, platform::WM_LBUTTONDOWN, cellCentre(3, 3));
   clickIn(*frame->editSession.paletteWindow, centre(PanelWindow::slotRect(0)));
-  const std::weak_ptr<const void> lifetime = frame->solverThread->lifetime();
+  const std::weak_ptr<const void> lifetime = inside(*frame).worker().thread->lifetime();
   frame.reset();
   platform::processPostedMessages();
   EXPECT_TRUE(workerEnds(lifetime));

@@ -24,7 +24,7 @@ class CheckCommands : public FileCommandsTest {
   bool tickUntilTheCheckIsShown() {
     for (int tick = 0; tick < 60000; ++tick) {
       fireTimer(*frame, MenuTimer);
-      if (!frame->liveCheckDisplay) return true;
+      if (!inside(*frame).worker().liveCheck) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
@@ -50,7 +50,7 @@ TEST_F(CheckCommands, IsRefusedWhileEditingAndForDamagedClues) {
   EXPECT_EQ(ui.messages[0].text, "Сначала необходимо закончить редактирование");
   EXPECT_EQ(ui.messages[1].text, "В строке 3 повреждены параметры!");
   EXPECT_EQ(ui.messages[1].caption, "Ошибки в оцифровке");
-  EXPECT_FALSE(frame->checkRun->started());
+  EXPECT_FALSE(inside(*frame).worker().check->started());
 }
 
 TEST_F(CheckCommands, AUniquePuzzleEndsWithItsSolutionAndGrade) {
@@ -72,7 +72,7 @@ TEST_F(CheckCommands, AUniquePuzzleEndsWithItsSolutionAndGrade) {
 TEST_F(CheckCommands, SeveralSolutionsShowTheFirstWithTheCellsTheSecondChangesMarked) {
   putPicture({"21", "12"});
   command(CmdSolveCheck);
-  EXPECT_TRUE(frame->solveRunning() || frame->checkRun->finished());
+  EXPECT_TRUE(frame->solveRunning() || inside(*frame).worker().check->finished());
   ASSERT_TRUE(tickUntilTheCheckIsShown());
   EXPECT_TRUE(std::regex_match(statusText(), std::regex("Решений несколько: .* [0-9.]+ сек\\."))) << statusText();
   for (int x = 0; x < 2; ++x)

@@ -8,6 +8,7 @@
 #include "platform/testing/simulated_input.h"
 #include "platform/testing/window_probes.h"
 #include "resources/timer_rate_template.h"
+#include "tests/app/main_frame_testing.h"
 
 namespace qz {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(FileCommandsTest, TimerRateClampsWhatIsTypedAndFitsTheLabel) {
   });
   command(CmdTimerRate);
   EXPECT_EQ(ui.dialogsRun, 1);
-  EXPECT_EQ(frame->framesPerSecond, 1) << "left with Esc";
+  EXPECT_EQ(inside(*frame).worker().framesPerSecond, 1) << "left with Esc";
 }
 
 TEST_F(FileCommandsTest, TimerRateOkRestartsTimerZeroAndCancelKeepsIt) {
@@ -55,7 +56,7 @@ TEST_F(FileCommandsTest, TimerRateOkRestartsTimerZeroAndCancelKeepsIt) {
       pressButton(d, IDOK);
     });
     command(CmdTimerRate);
-    EXPECT_EQ(frame->framesPerSecond, rate);
+    EXPECT_EQ(inside(*frame).worker().framesPerSecond, rate);
     EXPECT_EQ(timerPeriod(*frame, SolveDisplayTimer), period) << "rate " << rate;
   }
   ui.answerDialog([](Dialog& d) {
@@ -64,7 +65,7 @@ TEST_F(FileCommandsTest, TimerRateOkRestartsTimerZeroAndCancelKeepsIt) {
     pressButton(d, IDCANCEL);
   });
   command(CmdTimerRate);
-  EXPECT_EQ(frame->framesPerSecond, 15);
+  EXPECT_EQ(inside(*frame).worker().framesPerSecond, 15);
   EXPECT_EQ(timerPeriod(*frame, SolveDisplayTimer), 66);
 }
 

@@ -66,7 +66,7 @@ class FileCommandsTest : public MainFrameTest {
   bool tickUntilTheSolveIsShown() {
     for (int tick = 0; tick < 60000; ++tick) {
       fireTimer(*frame, SolveDisplayTimer);
-      if (!frame->liveSolveDisplay) return true;
+      if (!inside(*frame).worker().liveSolve) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;

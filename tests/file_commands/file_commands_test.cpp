@@ -225,12 +225,13 @@ TEST_P(OpenAndSolve, ShowsThePuzzleAndSolvesItLive) {
   EXPECT_EQ(frame->model.columnClueCount, original.columnClueCount);
 
   command(CmdSolveStart);
-  EXPECT_EQ(frame->liveSolveDisplay, 1);
+  EXPECT_TRUE(inside(*frame).worker().liveSolve);
   ASSERT_TRUE(tickUntilTheSolveIsShown());
   EXPECT_TRUE(std::regex_match(statusText(), std::regex("Решено за [0-9]+(\\.[0-9])? сек\\."))) << statusText();
   EXPECT_TRUE(samePicture(frame->model, original));
   for (int x = 0; x < frame->model.width; ++x)
-    for (int y = 0; y < frame->model.height; ++y) ASSERT_EQ(frame->model.picture[x][y], frame->solver->cell(x, y));
+    for (int y = 0; y < frame->model.height; ++y)
+      ASSERT_EQ(frame->model.picture[x][y], inside(*frame).worker().solver->cell(x, y));
   EXPECT_TRUE(boardShowsThePicture());
   for (int tick = 0; tick < 50; ++tick) fireTimer(*frame, MenuTimer);
   EXPECT_EQ(statusText().rfind("Решено за", 0), 0u) << "the result stays";
@@ -518,9 +519,9 @@ TEST_F(FileCommandsTest, OpenResetsTheSolverEvenWhenTheFileIsRefused) {
   putStripedPuzzle(12, 9);
   command(CmdSolveStart);
   ASSERT_TRUE(tickUntilTheSolveIsShown());
-  EXPECT_TRUE(frame->solverThread->run().solveStarted());
+  EXPECT_TRUE(inside(*frame).worker().thread->run().solveStarted());
   open(path("X.QZE"));
-  EXPECT_FALSE(frame->solverThread->run().solveStarted());
+  EXPECT_FALSE(inside(*frame).worker().thread->run().solveStarted());
   EXPECT_FALSE(frame->solveRunning());
   fireTimer(*frame, SolveDisplayTimer);
   EXPECT_TRUE(boardShowsThePicture());

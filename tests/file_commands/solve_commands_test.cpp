@@ -34,7 +34,7 @@ TEST_F(SolveCommands, StartIsRefusedWhileEditing) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Сначала необходимо закончить редактирование");
   EXPECT_EQ(ui.messages[0].caption, "Qz");
-  EXPECT_FALSE(frame->solverThread->run().solveStarted());
+  EXPECT_FALSE(inside(*frame).worker().thread->run().solveStarted());
   EXPECT_EQ(frame->model.picture[0][2], 2) << "the picture is kept";
 }
 
@@ -68,7 +68,7 @@ TEST_F(SolveCommands, StartRefusesDamagedCluesNamingTheLine) {
   EXPECT_EQ(ui.messages[0].text, "В строке 2 повреждены параметры!");
   EXPECT_EQ(ui.messages[0].caption, "Ошибки в оцифровке");
   EXPECT_EQ(ui.messages[1].text, "В столбце 1 повреждены параметры!");
-  EXPECT_FALSE(frame->solverThread->run().solveStarted());
+  EXPECT_FALSE(inside(*frame).worker().thread->run().solveStarted());
   EXPECT_EQ(frame->model.picture[0][0], 2) << "the picture is kept";
 }
 
@@ -105,7 +105,7 @@ TEST_F(SolveCommands, StartClearsThePictureAndTheTicksShowTheProgress) {
   const std::regex progress("Первые штрихи\\.\\.\\.|Столбец [0-9]+|Строка [0-9]+|Освобождение памяти\\.\\.\\.");
   for (int tick = 0; tick < 5 && frame->solveRunning(); ++tick) {
     fireTimer(*frame, SolveDisplayTimer);
-    if (!frame->liveSolveDisplay) break;
+    if (!inside(*frame).worker().liveSolve) break;
     EXPECT_TRUE(std::regex_match(statusText(), progress)) << statusText();
     EXPECT_EQ(inside(*frame).status().holdTicks(), 40);
   }
@@ -136,11 +136,12 @@ TEST_F(SolveCommands, StopRightAfterStartEndsConsistently) {
     command(CmdSolveStop);
     waitUntilTheSolveEnds();
     ASSERT_TRUE(tickUntilTheSolveIsShown());
-    const bool solved = frame->solverThread->run().solvedCompletely();
+    const bool solved = inside(*frame).worker().thread->run().solvedCompletely();
     EXPECT_EQ(statusText().rfind(solved ? "Решено за" : "Возможно несколько", 0), 0u) << statusText();
     if (held) EXPECT_FALSE(solved);
     for (int x = 0; x < frame->model.width; ++x)
-      for (int y = 0; y < frame->model.height; ++y) ASSERT_EQ(frame->model.picture[x][y], frame->solver->cell(x, y));
+      for (int y = 0; y < frame->model.height; ++y)
+        ASSERT_EQ(frame->model.picture[x][y], inside(*frame).worker().solver->cell(x, y));
     EXPECT_TRUE(boardShowsThePicture());
     letTheSolveGo();
   }
@@ -173,7 +174,7 @@ TEST_F(SolveCommands, ClosingTheWindowWhileSolvingNeitherWaitsNorCrashes) {
   putHeldPuzzle();
   command(CmdSolveStart);
   ASSERT_TRUE(frame->solveRunning());
-  const std::weak_ptr<const void> worker = frame->solverThread->lifetime();
+  const std::weak_ptr<const void> worker = inside(*frame).worker().thread->lifetime();
   frame->sendMessage(platform::WM_CLOSE);
   EXPECT_FALSE(frame->exists());
   frame.reset();
