@@ -252,14 +252,15 @@ std::string randomTemporaryName(const std::string& folder) {
 
 constexpr int NamingAttempts = 100;
 
-// Links the unnamed file at `name`; errno tells why not. /proc/self/fd lets any user link it;
-// AT_EMPTY_PATH, where /proc is missing, takes privilege.
+// An unnamed file is linked through /proc/self/fd, which lets any user link it (AT_EMPTY_PATH takes
+// privilege); without /proc a save takes the named temporary from the start.
+bool unnamedFilesCanBeLinked() { return ::access("/proc/self/fd", F_OK) == 0; }
+
+// Links the unnamed file at `name`; errno tells why not.
 bool linkUnnamed(int fd, const std::string& name) {
   char descriptorPath[64];
   std::snprintf(descriptorPath, sizeof descriptorPath, "/proc/self/fd/%d", fd);
-  if (::linkat(AT_FDCWD, descriptorPath, AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
-  if (errno == EEXIST) return false;
-  return ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
+  return ::linkat(AT_FDCWD, descriptorPath, AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
 // The new content until it takes the target's place. Where the file system allows, it is an
@@ -278,7 +279,8 @@ class Temporary {
 
   // False with the cause in errno.
   bool create(bool unnamedAllowed) {
-    if (unnamedAllowed) fd_ = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (unnamedAllowed && unnamedFilesCanBeLinked())
+      fd_ = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd_ >= 0) return true;
     for (int attempt = 0; attempt < NamingAttempts; ++attempt) {
       const std::string candidate = randomTemporaryName(folder_);

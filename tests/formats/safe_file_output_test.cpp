@@ -34,6 +34,7 @@ class SafeFileOutput : public ScratchFolder, public testing::WithParamInterface<
   void SetUp() override {
     ScratchFolder::SetUp();
     if (GetParam() == TemporaryKind::Unnamed) {
+      if (::access("/proc/self/fd", F_OK) != 0) GTEST_SKIP() << "no /proc to link an unnamed file through";
       const int fd = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
       if (fd < 0) GTEST_SKIP() << "this file system makes no unnamed files: " << std::strerror(errno);
       ::close(fd);
