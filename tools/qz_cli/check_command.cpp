@@ -14,6 +14,7 @@
 
 #include "check/complete_check.h"
 #include "model/puzzle_model.h"
+#include "tools/qz_cli/check_line.h"
 #include "tools/qz_cli/commands.h"
 #include "tools/qz_cli/output_text.h"
 #include "tools/qz_cli/puzzle_loading.h"
@@ -164,22 +165,9 @@ std::vector<FileReport> checkFiles(const CheckRequest& request) {
   return reports;
 }
 
-const char* verdictWord(CheckVerdict verdict) {
-  switch (verdict) {
-    case CheckVerdict::Unique: return "unique";
-    case CheckVerdict::Multiple: return "multiple";
-    case CheckVerdict::None: return "none";
-    case CheckVerdict::Interrupted: return "timeout";
-  }
-  return "";
-}
-
 std::string summaryLine(const FileReport& report) {
   if (report.refusal) return "refused " + *report.refusal;
-  const CheckResult& result = report.result;
-  std::string line = verdictWord(result.verdict);
-  if (result.verdict == CheckVerdict::Unique) line += result.grade == CheckGrade::Line ? " line" : " search";
-  return line + " " + std::to_string(result.elapsedMs) + " ms";
+  return checkLine(report.result);
 }
 
 std::vector<std::string> solutionRows(const CheckSolution& solution) {
@@ -217,16 +205,7 @@ std::string jsonLine(const FileReport& report) {
   return line + "]}";
 }
 
-int singleFileStatus(const FileReport& report) {
-  if (report.refusal) return 2;
-  switch (report.result.verdict) {
-    case CheckVerdict::Unique: return 0;
-    case CheckVerdict::Multiple: return 1;
-    case CheckVerdict::None: return 3;
-    case CheckVerdict::Interrupted: return 4;
-  }
-  return 2;
-}
+int singleFileStatus(const FileReport& report) { return report.refusal ? 2 : checkStatus(report.result.verdict); }
 
 int severalFilesStatus(const std::vector<FileReport>& reports) {
   bool allUnique = true;

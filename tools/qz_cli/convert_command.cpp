@@ -1,5 +1,5 @@
 // qz-cli convert IN OUT [--background N] [--solution]: one puzzle file turned into another by
-// extension, or printed as SVG.
+// extension, or printed as SVG; IN may be a picture, with the options of picture_convert.h.
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -12,6 +12,7 @@
 #include "formats/puzzle_svg.h"
 #include "tools/qz_cli/commands.h"
 #include "tools/qz_cli/output_text.h"
+#include "tools/qz_cli/picture_convert.h"
 
 namespace qz::cli {
 
@@ -22,13 +23,19 @@ struct ConvertRequest {
   std::string out;
   std::optional<int> background;
   bool solution = false;
+  PictureRequest picture;
 };
 
-constexpr const char* Usage = "usage: qz-cli convert IN OUT [--background N] [--solution]";
+constexpr const char* Usage =
+    "usage: qz-cli convert IN OUT [--background N] [--solution]\n"
+    "       qz-cli convert PICTURE OUT [--size WxH] [--colours bw|N] [--threshold T] [--background auto|R,G,B|#RRGGBB] "
+    "[--check]";
 constexpr const char* BackgroundNeed = "the index of a colour group, 0 to 999 (0 is the first colour met)";
 
 constexpr const char* ConvertHelp =
     "Usage: qz-cli convert IN OUT [--background N] [--solution]\n"
+    "       qz-cli convert PICTURE OUT [--size WxH] [--colours bw|N] [--threshold T]\n"
+    "                                  [--background auto|R,G,B|#RRGGBB] [--check]\n"
     "\n"
     "Reads the puzzle in IN and writes it to OUT, each in the format its extension names:\n"
     "  reads   .qzc .qze .qzp .drf, a 24-bit .bmp, and webpbn .xml, .non and .nin\n"
@@ -42,7 +49,18 @@ constexpr const char* ConvertHelp =
     "  --solution      for a .svg: print the solved picture (the file's own when it solves the clues,\n"
     "                  else the one solution the complete check proves within 10 seconds)\n"
     "\n"
-    "Exit status: 0 written, 2 with a message on standard error and OUT untouched.\n";
+    "A PICTURE (.png, .jpg, .jpeg, .gif, or a .bmp given any of these options) is made into a puzzle:\n"
+    "  --size WxH      its size in cells, 1 to 127; Wx or xH: the other side by the aspect\n"
+    "                  (default: the longer side 40, or the picture's pixels when fewer)\n"
+    "  --colours bw|N  black and white (the default), or N colours, 2 to 16, the background's included\n"
+    "  --threshold T   black and white: cells darker than T, 1 to 99 (OKLab lightness in percent), are\n"
+    "                  dark (default: where the picture's lightness parts best)\n"
+    "  --background    auto (the picture border's most common colour, the default), R,G,B or #RRGGBB\n"
+    "  --check         run the complete check on the puzzle and print its line on standard error\n"
+    "                  (unique line|search, multiple, none, timeout), within 10 seconds\n"
+    "\n"
+    "Exit status: 0 written, 2 with a message on standard error and OUT untouched; with --check, once\n"
+    "written, qz-cli check's: 0 unique, 1 multiple, 3 none, 4 timeout.\n";
 
 // The message names the files as given: printed on one line whatever their bytes.
 int fail(const std::string& message) {
@@ -61,6 +79,10 @@ std::optional<ConvertRequest> parseArguments(const Arguments& arguments, std::st
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     if (arguments[i] == "--solution") {
       request.solution = true;
+      continue;
+    }
+    if (parsePictureOption(arguments, i, request.picture, error)) {
+      if (!error.empty()) return std::nullopt;
       continue;
     }
     if (arguments[i] != "--background") {
@@ -124,6 +146,7 @@ std::string oneLineMessage(const std::string& text, const std::string& path) {
 }
 
 bool readInput(const ConvertRequest& request, PuzzleFormat format, PuzzleModel& model, std::string& error) {
+  if (isPictureInput(request.in, request.picture)) return importPictureInput(request.in, request.picture, model, error);
   if (format == PuzzleFormat::Bitmap)
     return importPuzzleFromBitmap(request.in, model, backgroundChooser(request.background, error),
                                   [&](const std::string& text) { error = oneLineMessage(text, request.in); });
@@ -204,8 +227,13 @@ int convertCommand(const Arguments& arguments) {
   std::string error;
   const std::optional<ConvertRequest> request = parseArguments(arguments, error);
   if (!request) return fail(error);
-  const std::optional<PuzzleFormat> from = formatFor(request->in, false, error);
+  const bool picture = isPictureInput(request->in, request->picture);
+  // A picture comes in as a colour picture file would: a picture, with its clues derived.
+  const std::optional<PuzzleFormat> from = picture ? PuzzleFormat::Color : formatFor(request->in, false, error);
   if (!from) return fail(error);
+  if (picture && request->background)
+    return fail("--background N picks a colour group of Import BMP; a picture takes auto, R,G,B or #RRGGBB");
+  if (!picture && request->picture.any()) return fail("--size, --colours, --threshold and --check apply to a picture");
   const std::optional<PuzzleFormat> to = formatFor(request->out, true, error);
   if (!to) return fail(error);
   if (request->background && *from != PuzzleFormat::Bitmap) return fail("--background applies to a bmp only");
@@ -220,6 +248,7 @@ int convertCommand(const Arguments& arguments) {
   if (*to == PuzzleFormat::Compact && pictureHasColorsBeyondBlackAndWhite(model))
     std::fprintf(stderr, "qz-cli convert: %s: a .qze file holds black and white only: the colours became black\n",
                  request->out.c_str());
+  if (request->picture.check) return checkImportedPuzzle(model);
   return 0;
 }
 

@@ -27,7 +27,9 @@ const Command commands[] = {
      qz::cli::hintCommand},
     {"convert",
      "  qz-cli convert IN OUT [--background N] [--solution]  convert a qzc, qze, qzp, drf, bmp, xml, non "
-     "or nin file to a qzc, qze, qzp, drf, xml or non file, or print it as svg (--solution: solved)",
+     "or nin file to a qzc, qze, qzp, drf, xml or non file, or print it as svg (--solution: solved)\n"
+     "  qz-cli convert PICTURE OUT [--size WxH] [--colours bw|N] [--threshold T] [--background auto|R,G,B] [--check]\n"
+     "      make a puzzle of a png, jpg, gif or bmp picture (--check: the complete check's line on stderr)",
      qz::cli::convertCommand},
 };
 

@@ -1,0 +1,16 @@
+// The complete check's verdict as qz-cli prints it: "unique line 12 ms", "multiple 40 ms", ...
+#pragma once
+
+#include <string>
+
+#include "check/complete_check.h"
+
+namespace qz::cli {
+
+const char* verdictWord(CheckVerdict verdict);
+// The verdict, the grade of a unique puzzle and the time taken.
+std::string checkLine(const CheckResult& result);
+// qz-cli check's exit status for one puzzle: 0 unique, 1 multiple, 3 none, 4 timeout.
+int checkStatus(CheckVerdict verdict);
+
+}  // namespace qz::cli
