@@ -14,6 +14,7 @@
 #include "formats/foreign_puzzle.h"
 #include "formats/puzzle_files.h"
 #include "formats/puzzle_svg.h"
+#include "picture/picture_decoding.h"
 #include "platform/modal_ui.h"
 #include "resources/resources.h"
 
@@ -271,6 +272,8 @@ void MainFrame::openFileOfCommandLine(const std::string& path) {
     openDraftFile(path);
   } else if (format == PuzzleFormat::Bitmap) {
     importBitmapFile(path);
+  } else if (hasPictureExtension(path)) {
+    importPictureFile(path);
   } else {
     openPuzzleFile(path);
   }

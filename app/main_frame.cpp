@@ -31,6 +31,7 @@ const EventTable<MainFrame> MainFrame::eventTable = {
     onCommand(CmdOpen, &MainFrame::onFileOpen),
     onCommand(CmdSaveAs, &MainFrame::onFileSaveAs),
     onCommand(CmdImportBmp, &MainFrame::onImportBmp),
+    onCommand(CmdImportPicture, &MainFrame::onImportPicture),
     onCommand(CmdOpenDraft, &MainFrame::onOpenDraft),
     onCommand(CmdSaveDraftAs, &MainFrame::onSaveDraftAs),
     onCommand(CmdEditStart, &MainFrame::onEditStart),

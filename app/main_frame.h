@@ -188,10 +188,12 @@ class MainFrame : public platform::FrameWindow, public EditingHost {
   void onFileOpen();
   void onFileSaveAs();
   void onImportBmp();
+  void onImportPicture();
   void onOpenDraft();
   // What the File commands do once the file is chosen.
   void openPuzzleFile(const std::string& path);
   void importBitmapFile(const std::string& path);
+  void importPictureFile(const std::string& path);
   void openDraftFile(const std::string& path);
   void onSaveDraftAs();
   void onEditStart();

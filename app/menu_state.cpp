@@ -9,10 +9,11 @@ namespace qz {
 
 namespace {
 
-constexpr int AllCommands[] = {CmdNew,         CmdOpen,      CmdSaveAs,    CmdImportBmp,     CmdOpenDraft,
-                               CmdSaveDraftAs, CmdEditStart, CmdEditStop,  CmdCleanWorkArea, CmdCleanParameters,
-                               CmdSolveStart,  CmdSolveStop, CmdTimerRate, CmdSolveCheck,    CmdUndo,
-                               CmdRedo,        CmdQuit};
+constexpr int AllCommands[] = {CmdNew,           CmdOpen,          CmdSaveAs,          CmdImportBmp,
+                               CmdImportPicture, CmdOpenDraft,     CmdSaveDraftAs,     CmdEditStart,
+                               CmdEditStop,      CmdCleanWorkArea, CmdCleanParameters, CmdSolveStart,
+                               CmdSolveStop,     CmdTimerRate,     CmdSolveCheck,      CmdUndo,
+                               CmdRedo,          CmdQuit};
 
 }  // namespace
 

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -84,6 +86,25 @@ std::optional<int> readInt(const std::string& text) {
   if (error != std::errc()) return std::nullopt;
   return value;
 }
+
+class PictureWidget : public QLabel {
+ public:
+  PictureWidget(QWidget* parent, ControlHost& host, PictureBox& box) : QLabel(parent), host_(host), box_(box) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
+  Point lastClick;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() != Qt::LeftButton) return;
+    lastClick = {int(e->position().x()), int(e->position().y())};
+    host_.notify(STN_CLICKED, &box_);
+  }
+
+ private:
+  ControlHost& host_;
+  PictureBox& box_;
+};
 
 struct UpDownState {
   int lower = 0, upper = 100, pos = 0;
@@ -351,6 +372,19 @@ void Static::create(Window& parent, const std::string& text, const Rect& r, int 
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   attach(*host_, label, parent, id, r);
+}
+
+void PictureBox::create(Window& parent, const Rect& r, int id) {
+  attach(*host_, new PictureWidget(parentWidget(parent), *host_, *this), parent, id, r);
+}
+
+void PictureBox::setPicture(const Canvas& picture) {
+  if (auto* label = widget<PictureWidget>(host_)) label->setPixmap(QPixmap::fromImage(picture.data().image));
+}
+
+Point PictureBox::lastClick() const {
+  auto* label = widget<PictureWidget>(host_);
+  return label ? label->lastClick : Point{};
 }
 
 void GroupBox::create(Window& parent, const std::string& text, const Rect& r, int id) {

@@ -109,6 +109,16 @@ class Static : public Control {
   void create(Window& parent, const std::string& text, const Rect& r, int id = -1);
 };
 
+// A picture the program draws, shown at its own size from the top-left corner, that reports a
+// click of the left button to its parent: WM_COMMAND with STN_CLICKED, the point in lastClick().
+class PictureBox : public Control {
+ public:
+  void create(Window& parent, const Rect& r, int id);
+  void setPicture(const Canvas& picture);
+  // Where the last click was, in the control's own coordinates.
+  Point lastClick() const;
+};
+
 class GroupBox : public Control {
  public:
   void create(Window& parent, const std::string& text, const Rect& r, int id = -1);

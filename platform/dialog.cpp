@@ -63,6 +63,7 @@ void Dialog::createDialog() {
         control = make(std::make_unique<Button>(), c.text, r, c.id, c.kind == ControlKind::DefaultPushButton);
         break;
       case ControlKind::UpDown: control = make(std::make_unique<UpDown>(), r, c.id); break;
+      case ControlKind::Picture: control = make(std::make_unique<PictureBox>(), r, c.id); break;
     }
     if (c.id == -1) anonymous_.push_back(std::move(control));
     else controls_[c.id] = std::move(control);
@@ -122,5 +123,6 @@ Button& Dialog::button(int id) { return itemAs<Button>(*this, id); }
 RadioButton& Dialog::radio(int id) { return itemAs<RadioButton>(*this, id); }
 UpDown& Dialog::upDown(int id) { return itemAs<UpDown>(*this, id); }
 Static& Dialog::label(int id) { return itemAs<Static>(*this, id); }
+PictureBox& Dialog::pictureBox(int id) { return itemAs<PictureBox>(*this, id); }
 
 }  // namespace qz::platform

@@ -17,7 +17,7 @@
 
 namespace qz::platform {
 
-enum class ControlKind { GroupBox, Static, Edit, RadioButton, PushButton, DefaultPushButton, UpDown };
+enum class ControlKind { GroupBox, Static, Edit, RadioButton, PushButton, DefaultPushButton, UpDown, Picture };
 
 struct ControlTemplate {
   ControlKind kind;
@@ -59,6 +59,7 @@ class Dialog : public Window {
   RadioButton& radio(int id);
   UpDown& upDown(int id);
   Static& label(int id);
+  PictureBox& pictureBox(int id);
 
   Window* owner() const { return owner_; }
 

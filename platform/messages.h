@@ -60,6 +60,8 @@ constexpr int SB_BOTTOM = SB_RIGHT;
 // WM_COMMAND notification codes, high word of wParam. Menu commands come with code 0.
 constexpr unsigned BN_CLICKED = 0;
 constexpr unsigned EN_CHANGE = 0x0300;
+// A picture box was clicked (with the notify style, a static control reports its clicks so).
+constexpr unsigned STN_CLICKED = 0;
 
 // Mouse messages: wParam flags.
 constexpr WParam MK_LBUTTON = 0x0001;

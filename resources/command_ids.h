@@ -19,6 +19,7 @@ constexpr int CmdImportBmp = 40020;
 constexpr int CmdSolveCheck = 40021;
 constexpr int CmdUndo = 40030;
 constexpr int CmdRedo = 40031;
+constexpr int CmdImportPicture = 40050;
 // Far from the others, as the window systems' own exit command.
 constexpr int CmdQuit = 57665;
 

@@ -12,6 +12,7 @@ const platform::MenuTemplate& loadMenu(int id) {
         {CmdSaveAs, "Save &As...\tCtrl+Shift+S"},
         {0, ""},
         {CmdImportBmp, "&Import BMP..."},
+        {CmdImportPicture, "Import &picture..."},
         {0, ""},
         {CmdOpenDraft, "Open &draft..."},
         {CmdSaveDraftAs, "Sa&ve draft as..."},

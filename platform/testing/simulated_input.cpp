@@ -81,6 +81,18 @@ void simulateMouse(Window& window, unsigned message, Point point, WParam buttons
   QApplication::sendEvent(client, &event);
 }
 
+void simulateClick(PictureBox& box, Point point) {
+  QWidget* widget = box.host().widget;
+  if (!widget || !widget->isEnabled()) return;
+  const QPointF local(point.x, point.y);
+  QMouseEvent press(QEvent::MouseButtonPress, local, widget->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(widget, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, widget->mapToGlobal(local), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(widget, &release);
+}
+
 void simulateWheel(Window& window, Point point, int vertical, int horizontal, WParam held) {
   QWidget* client = window.host().client;
   if (!client) return;

@@ -33,6 +33,8 @@ bool fireTimer(Window& window, int id);
 
 // The user's action on a scroll bar with this scroll code (and thumb position for the thumb codes).
 void simulateScroll(ScrollBar& bar, int code, int thumbPos = 0);
+// A click of the left button at the picture box's point, in its own coordinates.
+void simulateClick(PictureBox& box, Point point);
 // The user types the text at the end of what the edit holds.
 void simulateTyping(Edit& edit, const std::string& text);
 // Presses the dialog's button with this id (IDOK, IDCANCEL or any other), or closes the dialog as

@@ -2,6 +2,7 @@
 #include "platform/testing/window_probes.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -15,6 +16,12 @@ Canvas captureClient(Window& window) {
   if (!host.client) return {};
   host.erasePending = true;
   return canvasFromImage(host.client->grab().toImage());
+}
+
+Canvas shownPicture(PictureBox& box) {
+  auto* label = qobject_cast<QLabel*>(box.host().widget.data());
+  if (!label) return {};
+  return canvasFromImage(label->pixmap().toImage());
 }
 
 std::optional<int> timerPeriod(const Window& window, int id) {

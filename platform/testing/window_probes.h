@@ -5,12 +5,16 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/controls.h"
 #include "platform/window.h"
 
 namespace qz::platform {
 
 // The client area as the window shows it after a WM_PAINT of all of it.
 Canvas captureClient(Window& window);
+
+// The picture a picture box shows.
+Canvas shownPicture(PictureBox& box);
 
 // The period of a running timer; nothing when the id is not running.
 std::optional<int> timerPeriod(const Window& window, int id);

@@ -25,6 +25,7 @@ const Row Availability[] = {
     {CmdOpen, "&Open...\tCtrl+O", true, true, true, false},
     {CmdSaveAs, "Save &As...\tCtrl+Shift+S", false, false, true, false},
     {CmdImportBmp, "&Import BMP...", true, true, true, false},
+    {CmdImportPicture, "Import &picture...", true, true, true, false},
     {CmdOpenDraft, "Open &draft...", true, true, true, false},
     {CmdSaveDraftAs, "Sa&ve draft as...", false, true, false, false},
     {CmdEditStart, "Start", false, false, true, false},

@@ -23,7 +23,12 @@ struct DroppingCommand {
 };
 
 const DroppingCommand DroppingCommands[] = {
-    {"Close", 0}, {"New", CmdNew}, {"Open", CmdOpen}, {"ImportBmp", CmdImportBmp}, {"OpenDraft", CmdOpenDraft},
+    {"Close", 0},
+    {"New", CmdNew},
+    {"Open", CmdOpen},
+    {"ImportBmp", CmdImportBmp},
+    {"ImportPicture", CmdImportPicture},
+    {"OpenDraft", CmdOpenDraft},
 };
 
 class UnsavedWorkTest : public EndToEndTest {

@@ -1,0 +1,59 @@
+// File > Import picture: a PNG, JPEG, GIF or BMP made into a puzzle through the Import picture
+// dialog, then shown as Import BMP shows its puzzle.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/main_frame.h"
+#include "dialogs/picture_import_dialog.h"
+#include "picture/picture_decoding.h"
+#include "platform/modal_ui.h"
+
+namespace qz {
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* PictureFilter =
+    "Pictures (*.png;*.jpg;*.jpeg;*.gif;*.bmp)|*.png;*.jpg;*.jpeg;*.gif;*.bmp|All Files (*.*)|*.*||";
+
+// As the other File commands ask: from the current directory, nothing appended to the name.
+std::optional<FileDialogResult> choosePicture(MainFrame& frame) {
+  FileDialogRequest request;
+  request.filter = PictureFilter;
+  std::error_code error;
+  const std::filesystem::path directory = std::filesystem::current_path(error);
+  request.defaultName = (error ? std::filesystem::path("myPicture.png") : directory / "myPicture.png").string();
+  request.overwritePrompt = true;
+  request.pathMustExist = true;
+  return modalUi().chooseFile(&frame, request);
+}
+
+}  // namespace
+
+void MainFrame::onImportPicture() {
+  if (solverBusy() || !unsavedWorkSettled()) return;
+  const std::optional<FileDialogResult> chosen = choosePicture(*this);
+  if (!chosen) return;
+  editSession.showToolWindows(false);
+  resetSolver();
+  importPictureFile(chosen->path);
+}
+
+void MainFrame::importPictureFile(const std::string& path) {
+  // The picture is recognised by its content, whatever its name says.
+  std::string refusal;
+  const std::optional<RgbPicture> picture = readPicture(path, refusal);
+  if (!picture) {
+    showCommandMessage(refusal);
+    return;
+  }
+  PictureImportDialog dialog(*picture, this);
+  if (dialog.doModal() != IDOK) return;
+  placeInModel(dialog.imported(), model);
+  editSession.workReplaced();
+  enterDisplay();
+}
+
+}  // namespace qz

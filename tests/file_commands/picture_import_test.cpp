@@ -1,0 +1,175 @@
+// File > Import picture through the offscreen platform: the dialog's defaults, the height that
+// follows the aspect, the preview and its click, the puzzle shown after OK, and what stops it.
+#include <gtest/gtest.h>
+
+#include "dialogs/picture_import_dialog.h"
+#include "file_commands_fixture.h"
+#include "platform/testing/simulated_input.h"
+#include "platform/testing/window_probes.h"
+#include "resources/picture_import_template.h"
+#include "tests/picture/picture_writers.h"
+
+namespace qz {
+namespace {
+
+using namespace platform;
+using namespace resources;
+using testing_support::DrawnPicture;
+using testing_support::drawPicture;
+
+// 2 x 2 pixels a cell at 5 x 3 cells: a red bar over a blue one on white.
+const DrawnPicture Bars = drawPicture(
+    {
+        "wwwwwwwwww",
+        "wwwwwwwwww",
+        "wwrrrrrrww",
+        "wwrrrrrrww",
+        "bbbbwwwwww",
+        "bbbbwwwwww",
+    },
+    "w=FFFFFF r=D02020 b=2040C0");
+constexpr ColorValue White = rgb(255, 255, 255);
+constexpr ColorValue Red = rgb(0xD0, 0x20, 0x20);
+
+class PictureImportTest : public FileCommandsTest {
+ protected:
+  void SetUp() override {
+    FileCommandsTest::SetUp();
+    ASSERT_TRUE(writeFileAtomically(path("bars.png"), testing_support::writePng(Bars)));
+  }
+  // Imports bars.png with the script run in the open dialog.
+  void importBars(const std::function<void(PictureImportDialog&)>& script) {
+    ui.answerFile(path("bars.png"));
+    ui.answerDialog([script](Dialog& d) { script(dynamic_cast<PictureImportDialog&>(d)); });
+    command(CmdImportPicture);
+  }
+  static void inColors(PictureImportDialog& d, int width, int colors) {
+    d.edit(PictureWidthEdit).setText(std::to_string(width));
+    d.radio(PictureColorRadio).click();
+    d.edit(PictureColorsEdit).setText(std::to_string(colors));
+  }
+  // The colour the preview shows in the middle of cell (x, y).
+  static ColorValue previewCell(PictureImportDialog& d, int x, int y) {
+    const int size = d.previewCellSize();
+    return shownPicture(d.pictureBox(PicturePreview)).getPixel(x * size + size / 2, y * size + size / 2);
+  }
+  static void clickCell(PictureImportDialog& d, int x, int y) {
+    const int size = d.previewCellSize();
+    simulateClick(d.pictureBox(PicturePreview), {x * size + size / 2, y * size + size / 2});
+  }
+};
+
+TEST_F(PictureImportTest, OkShowsThePuzzleOfThePreviewWithItsClues) {
+  importBars([](PictureImportDialog& d) {
+    EXPECT_EQ(d.title(), "Импорт картинки");
+    // A picture smaller than the default size keeps a cell a pixel, in black and white.
+    EXPECT_EQ(d.edit(PictureWidthEdit).text(), "10");
+    EXPECT_EQ(d.edit(PictureHeightEdit).text(), "6");
+    EXPECT_TRUE(d.radio(PictureBlackAndWhiteRadio).isChecked());
+    inColors(d, 5, 3);
+    EXPECT_EQ(d.edit(PictureHeightEdit).text(), "3") << "the height follows the aspect";
+    EXPECT_EQ(previewCell(d, 2, 1), Red);
+    EXPECT_EQ(previewCell(d, 4, 1), White);
+    pressButton(d, IDOK);
+  });
+  EXPECT_TRUE(ui.messages.empty());
+  const PuzzleModel& m = frame->model;
+  EXPECT_EQ(m.width, 5);
+  EXPECT_EQ(m.height, 3);
+  EXPECT_EQ(m.palette[1], White);
+  EXPECT_EQ(m.palette[2], Red);
+  EXPECT_EQ(m.picture[2][1], 2);
+  EXPECT_EQ(m.picture[0][2], 3);
+  EXPECT_EQ(m.rowClueCount[1], 1) << "clues derived";
+  EXPECT_EQ(m.rowClueLength[1][0], 3);
+  EXPECT_TRUE(inside(*frame).hasPuzzle());
+  EXPECT_FALSE(inside(*frame).editing());
+  EXPECT_EQ(statusText(), "Шедевр");
+  EXPECT_TRUE(boardShowsThePicture());
+}
+
+TEST_F(PictureImportTest, AClickOnThePreviewMakesThatColourTheBackground) {
+  importBars([](PictureImportDialog& d) {
+    inColors(d, 5, 3);
+    clickCell(d, 2, 1);
+    EXPECT_EQ(d.imported().palette[BackgroundColor], Red);
+    EXPECT_EQ(previewCell(d, 2, 1), Red);
+    EXPECT_EQ(d.imported().at(4, 1), FirstDrawingColor) << "white is a colour now";
+    EXPECT_NE(d.label(PictureBackgroundLabel).text().find("выбранный цвет 208, 32, 32"), std::string::npos)
+        << d.label(PictureBackgroundLabel).text();
+    // The border's colour again.
+    pressButton(d, PictureBorderBackgroundButton);
+    EXPECT_EQ(d.imported().palette[BackgroundColor], White);
+    clickCell(d, 2, 1);
+    pressButton(d, IDOK);
+  });
+  EXPECT_EQ(frame->model.palette[BackgroundColor], Red);
+  EXPECT_EQ(frame->model.picture[2][1], BackgroundColor);
+}
+
+TEST_F(PictureImportTest, AHeightTheUserTypedNoLongerFollowsTheWidth) {
+  importBars([](PictureImportDialog& d) {
+    d.edit(PictureHeightEdit).setText("4");
+    d.edit(PictureWidthEdit).setText("8");
+    EXPECT_EQ(d.edit(PictureHeightEdit).text(), "4");
+    EXPECT_EQ(d.imported().width, 8);
+    EXPECT_EQ(d.imported().height, 4);
+    pressButton(d, IDOK);
+  });
+  EXPECT_EQ(frame->model.width, 8);
+  EXPECT_EQ(frame->model.height, 4);
+}
+
+TEST_F(PictureImportTest, BlackAndWhiteFollowsTheThreshold) {
+  importBars([](PictureImportDialog& d) {
+    d.edit(PictureWidthEdit).setText("5");
+    // Red and blue are darker than 90 in lightness, lighter than 10.
+    d.edit(PictureThresholdEdit).setText("90");
+    EXPECT_NE(d.label(PictureBackgroundLabel).text().find("края картинки, 255, 255, 255."), std::string::npos)
+        << "the picture's white, not the puzzle's grey: " << d.label(PictureBackgroundLabel).text();
+    EXPECT_EQ(d.imported().at(2, 1), FirstDrawingColor);
+    EXPECT_EQ(d.imported().at(0, 2), FirstDrawingColor);
+    d.edit(PictureThresholdEdit).setText("10");
+    EXPECT_EQ(d.imported().at(2, 1), BackgroundColor);
+    EXPECT_EQ(d.imported().usedSlots, 2);
+    pressButton(d, IDOK);
+  });
+  EXPECT_EQ(frame->model.picture[2][1], BackgroundColor);
+}
+
+TEST_F(PictureImportTest, CancelOrARefusedFileKeepsThePuzzle) {
+  importBars([](PictureImportDialog& d) { pressButton(d, IDCANCEL); });
+  EXPECT_FALSE(inside(*frame).hasPuzzle());
+
+  ASSERT_TRUE(writeFileAtomically(path("notes.png"), Bytes{'n', 'o', 't', 'e', 's'}));
+  const int dialogsBefore = ui.dialogsRun;
+  ui.answerFile(path("notes.png"));
+  command(CmdImportPicture);
+  EXPECT_EQ(ui.dialogsRun, dialogsBefore);
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_NE(ui.messages.back().text.find("не является картинкой"), std::string::npos) << ui.messages.back().text;
+  EXPECT_FALSE(inside(*frame).hasPuzzle());
+}
+
+TEST_F(PictureImportTest, APictureOnTheCommandLineOpensTheImportDialog) {
+  ASSERT_TRUE(writeFileAtomically(path("BARS.PNG"), testing_support::writePng(Bars)));
+  ui.answerDialog([](Dialog& d) { pressButton(d, IDOK); });
+  frame->openFileOfCommandLine(path("BARS.PNG"));
+  EXPECT_TRUE(ui.fileRequests.empty());
+  EXPECT_EQ(ui.dialogsRun, 1);
+  EXPECT_EQ(frame->model.width, 10);
+  EXPECT_TRUE(inside(*frame).hasPuzzle());
+}
+
+TEST_F(PictureImportTest, TheFileDialogOffersPicturesFromTheCurrentFolder) {
+  ui.answerFile(std::nullopt);
+  command(CmdImportPicture);
+  ASSERT_EQ(ui.fileRequests.size(), 1u);
+  EXPECT_FALSE(ui.fileRequests[0].save);
+  EXPECT_EQ(ui.fileRequests[0].defaultName, (std::filesystem::current_path() / "myPicture.png").string());
+  EXPECT_EQ(ui.fileRequests[0].filter,
+            "Pictures (*.png;*.jpg;*.jpeg;*.gif;*.bmp)|*.png;*.jpg;*.jpeg;*.gif;*.bmp|All Files (*.*)|*.*||");
+}
+
+}  // namespace
+}  // namespace qz
