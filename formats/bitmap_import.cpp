@@ -186,7 +186,13 @@ bool importBitmap(const std::string& path, PuzzleModel& model, const BackgroundC
     report(std::string(CanNotLoad) + "\n" + path + "\n" + bytes.status().reason());
     return false;
   }
-  return importBitmapBytes(*bytes, model, chooseBackground, report);
+  // A bitmap refused for what it holds is named the same way.
+  const std::string refused = std::string(CanNotLoad) + ": ";
+  auto reportNamed = [&](const std::string& text) {
+    report(text.starts_with(refused) ? std::string(CanNotLoad) + "\n" + path + "\n" + text.substr(refused.size())
+                                     : text);
+  };
+  return importBitmapBytes(*bytes, model, chooseBackground, reportNamed);
 }
 
 }  // namespace qz

@@ -42,6 +42,8 @@ int proposeBackground(const std::vector<ColorGroup>& groups);
 // they were replaced; false, with the model unchanged, after a reported message or a cancel.
 bool importBitmapBytes(const Bytes& bytes, PuzzleModel& model, const BackgroundChooser& chooseBackground,
                        const MessageReporter& report);
+// The same from a file; a file that cannot be read or is refused is reported as "Can not load bitmap",
+// then the file's name and the reason, each on a line of its own.
 bool importBitmap(const std::string& path, PuzzleModel& model, const BackgroundChooser& chooseBackground,
                   const MessageReporter& report);
 

@@ -374,7 +374,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ConvertRefusal,
     testing::Values(
         RefusalCase{"NoArguments", {}, "usage: qz-cli convert IN OUT"}, RefusalCase{"OneFile", {"in.bmp"}, "usage"},
-        RefusalCase{"BrokenBitmap", {"broken.bmp", "OUT"}, "Can not load bitmap: not a BMP file"},
+        RefusalCase{"BrokenBitmap", {"broken.bmp", "OUT"}, "broken.bmp: not a BMP file"},
         RefusalCase{"ShortColourFile", {"short.qzc", "OUT"}, "Can not load file"},
         RefusalCase{"MissingInput", {"missing.qze", "OUT"}, "Can not load file"},
         RefusalCase{"FifoInput", {"pipe.qzp", "OUT"}, "Can not load file"},
