@@ -1,7 +1,7 @@
 // The end of a check on the board and in the status bar: the solution, the marks where a second
 // solution differs, and the verdict.
 #include "app/main_frame.h"
-#include "editing/contrast_color.h"
+#include "model/contrast_color.h"
 
 namespace qz {
 

@@ -1,7 +1,7 @@
 // The grid lines between clue cells: mid grey where both cells are dark, so that their white
 // numbers do not run together ("13 18" read as "1318"), black everywhere else.
 #include "app/main_frame.h"
-#include "editing/contrast_color.h"
+#include "model/contrast_color.h"
 
 namespace qz {
 

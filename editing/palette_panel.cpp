@@ -1,8 +1,8 @@
 // The Palette window: the slots and header boxes it draws, the hints it shows, and choosing,
 // recolouring, lettering and emptying slots with the mouse and the keyboard.
-#include "editing/contrast_color.h"
 #include "editing/editing_session.h"
 #include "editing/panel_window.h"
+#include "model/contrast_color.h"
 #include "platform/modal_ui.h"
 
 namespace qz {

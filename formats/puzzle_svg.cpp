@@ -6,6 +6,7 @@
 
 #include "formats/file_bytes.h"
 #include "formats/foreign_puzzle.h"
+#include "model/contrast_color.h"
 
 namespace qz {
 
@@ -17,11 +18,7 @@ constexpr int TitleFontSize = 16;
 constexpr double ThinLine = 0.6;
 constexpr double HeavyLine = 2;
 constexpr const char* Font = "Liberation Sans, Arial, Helvetica, sans-serif";
-constexpr ColorValue White = rgb(255, 255, 255);
 constexpr ColorValue Black = rgb(0, 0, 0);
-
-// As the board picks the colour of a number on a clue cell.
-ColorValue contrastColor(ColorValue cell) { return redOf(cell) + greenOf(cell) + blueOf(cell) <= 400 ? White : Black; }
 
 std::string svgColor(ColorValue value) { return "#" + hexColor(value); }
 
@@ -138,7 +135,7 @@ class SvgPrinter {
     if (!blackAndWhite_) {
       const ColorValue fill = model_.colorOf(color);
       printRect(left, top, fill);
-      text = contrastColor(fill);
+      text = contrastTextColor(fill);
     }
     const int fontSize = length > 99 ? 10 : 12;
     out_ << "<text x=\"" << left + Cell / 2 << "\" y=\"" << top + Cell / 2 + fontSize * 36 / 100

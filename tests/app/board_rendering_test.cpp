@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "editing/contrast_color.h"
 #include "main_frame_fixture.h"
+#include "model/contrast_color.h"
 #include "platform/testing/window_probes.h"
 #include "tests/app/main_frame_testing.h"
 

@@ -3,8 +3,8 @@
 
 #include <regex>
 
-#include "editing/contrast_color.h"
 #include "file_commands_fixture.h"
+#include "model/contrast_color.h"
 #include "platform/testing/simulated_input.h"
 #include "tests/app/main_frame_testing.h"
 
