@@ -8,7 +8,7 @@ build=$(cd "$1" && pwd)
 jobs=${2:-$(nproc 2>/dev/null || echo 2)}
 
 # The rooms held to both checks. A room joins once its findings are fixed and its files formatted.
-rooms=(model solver formats check play tools benchmarks platform resources dialogs editing app tests)
+rooms=(model solver formats check play picture tools benchmarks platform resources dialogs editing app tests)
 room_pattern="^$root/($(IFS='|'; echo "${rooms[*]}"))/"
 
 # Every translation unit once (the fuzzers compile some twice); headers are checked where they are included.
