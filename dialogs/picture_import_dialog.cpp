@@ -117,8 +117,11 @@ void PictureImportDialog::refresh() {
   settings_.threshold = upDown(PictureThresholdSpin).pos();
   settings_.colors = upDown(PictureColorsSpin).pos();
   settings_.blackAndWhite = radio(PictureBlackAndWhiteRadio).isChecked();
+  // Only the control of the chosen kind can be changed.
   edit(PictureThresholdEdit).enable(settings_.blackAndWhite);
+  upDown(PictureThresholdSpin).enable(settings_.blackAndWhite);
   edit(PictureColorsEdit).enable(!settings_.blackAndWhite);
+  upDown(PictureColorsSpin).enable(!settings_.blackAndWhite);
   if (scaled_.width != settings_.width || scaled_.height != settings_.height)
     scaled_ = scaleToCells(picture_, settings_.width, settings_.height);
   imported_ = reduceCells(scaled_, settings_);

@@ -66,7 +66,10 @@ TEST_F(PictureImportTest, OkShowsThePuzzleOfThePreviewWithItsClues) {
     EXPECT_EQ(d.edit(PictureWidthEdit).text(), "10");
     EXPECT_EQ(d.edit(PictureHeightEdit).text(), "6");
     EXPECT_TRUE(d.radio(PictureBlackAndWhiteRadio).isChecked());
+    EXPECT_FALSE(d.upDown(PictureColorsSpin).isEnabled());
     inColors(d, 5, 3);
+    EXPECT_FALSE(d.upDown(PictureThresholdSpin).isEnabled());
+    EXPECT_TRUE(d.upDown(PictureColorsSpin).isEnabled());
     EXPECT_EQ(d.edit(PictureHeightEdit).text(), "3") << "the height follows the aspect";
     EXPECT_EQ(previewCell(d, 2, 1), Red);
     EXPECT_EQ(previewCell(d, 4, 1), White);
