@@ -1,8 +1,7 @@
 // Complete-check times: random black-and-white and colour puzzles up to 127 x 127 (the race of SAT
 // searches beside a single search on some), random 50 x 50 ones at the densities where they are
 // hardest, puzzles made to defeat line reasoning (chains of two-solution dominoes whose ends are
-// tied, random 30 x 30 at density 0.5), the block-start and automaton encodings and probing side by
-// side, and every corpus puzzle.
+// tied, random 30 x 30 at density 0.5), the clause building alone, and every corpus puzzle.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -153,52 +152,17 @@ void registerGenerated() {
       addRandom(std::string("threshold/50x50/") + (colours > 1 ? "colour/" : "bw/") + densityName + "/seed" +
                     std::to_string(seed),
                 50, colours, density, seed);
-  // The alternatives side by side: the automaton encoding with and without its backward clauses, and
-  // probing before the search.
-  qz::CheckOptions automaton;
-  automaton.encoding.lines = qz::EncodingOptions::Lines::Automaton;
-  qz::CheckOptions forwardOnly = automaton;
-  forwardOnly.encoding.backwardSupport = false;
-  qz::CheckOptions probing;
-  probing.probing = true;
-  for (unsigned seed = 1; seed <= 3; ++seed) {
-    addRandom("encoding/automaton/random30/seed" + std::to_string(seed), 30, 1, 0.5, seed, automaton);
-    addRandom("encoding/forward_only/random30/seed" + std::to_string(seed), 30, 1, 0.5, seed, forwardOnly);
-    addRandom("probing/random30/seed" + std::to_string(seed), 30, 1, 0.5, seed, probing);
-  }
-  addRandom("encoding/automaton/random/30x30/bw/3", 30, 1, 0.3, 7, automaton);
-  addRandom("encoding/automaton/random/30x30/colour/3", 30, 4, 0.3, 7, automaton);
-  add("encoding/automaton/dominoes/32", dominoChain(32, 5), automaton);
-  add("probing/dominoes/32", dominoChain(32, 5), probing);
-  // Every start in range and a variable for each block and cell it may cover, against the default.
-  qz::CheckOptions full;
-  full.encoding.compact = false;
-  for (const auto& [size, colours, density] :
-       {std::tuple{30, 4, 0.3}, {50, 1, 0.3}, {50, 4, 0.3}, {127, 1, 0.3}, {127, 1, 0.5}, {127, 4, 0.3}, {127, 4, 0.5}})
-    for (bool compact : {false, true}) {
-      const std::string name =
-          std::string(compact ? "compact" : "full") + "/random/" + randomName(size, colours, density);
-      addRandom(name, size, colours, density, 7, compact ? qz::CheckOptions{} : full);
-    }
-  for (bool compact : {false, true}) {
-    const std::string prefix = compact ? "compact/" : "full/";
-    for (unsigned seed = 1; seed <= 3; ++seed)
-      addRandom(prefix + "hard/random30/seed" + std::to_string(seed), 30, 1, 0.5, seed,
-                compact ? qz::CheckOptions{} : full);
-    add(prefix + "hard/dominoes/32", dominoChain(32, 5), compact ? qz::CheckOptions{} : full);
-  }
 }
 
 // Clause building alone, after propagation: its time, and the variables and clauses it makes.
-void encodingBenchmark(benchmark::State& state, const std::shared_ptr<qz::PuzzleModel>& model,
-                       const qz::EncodingOptions& options) {
+void encodingBenchmark(benchmark::State& state, const std::shared_ptr<qz::PuzzleModel>& model) {
   const qz::CheckPuzzle puzzle = qz::CheckPuzzle::fromModel(*model);
   qz::CheckStop stop;
   qz::CellSets sets(puzzle.width, puzzle.height, puzzle.valuesInUse);
   qz::SetPropagation(puzzle, stop).run(sets);
   for (auto _ : state) {
     auto search = std::make_unique<qz::SolutionSearch>(puzzle, sets, stop);
-    search->build(options);
+    search->build();
     state.counters["variables"] = search->variables();
     state.counters["clauses"] = double(search->clauses());
     state.PauseTiming();
@@ -211,18 +175,14 @@ void encodingBenchmark(benchmark::State& state, const std::shared_ptr<qz::Puzzle
 }
 
 void registerEncodingSizes() {
-  qz::EncodingOptions full;
-  full.compact = false;
   for (int colours : {1, 4})
     for (int size : {50, 127})
       for (double density : {0.3, 0.5}) {
         const std::string name = randomName(size, colours, density);
         const auto model = randomPicture(size, colours, density, 7);
-        for (bool compact : {false, true})
-          benchmark::RegisterBenchmark(("build/" + std::string(compact ? "compact/" : "full/") + name).c_str(),
-                                       encodingBenchmark, model, compact ? qz::EncodingOptions{} : full)
-              ->Unit(benchmark::kMillisecond)
-              ->Iterations(1);
+        benchmark::RegisterBenchmark(("build/" + name).c_str(), encodingBenchmark, model)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
       }
 }
 

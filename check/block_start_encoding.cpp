@@ -60,11 +60,11 @@ std::vector<BlockStart> startRanges(const CheckLine& line, const CellMask* masks
 // Redundant clauses that make a coloured cell move the bounds of the blocks around it: with the
 // cell of colour v, when blocks 0..k-1 all end before it, the first block of colour v from k on
 // starts by it; when block k starts after it, the last block of colour v before k ends at it or later.
-// `compact` keeps only the strongest of each: the first kind where block k - 1 has colour v (or k is 0),
-// the second where block k has it (or k is the count); unit propagation along the blocks' order gives the
+// Only the strongest of each are made: the first kind where block k - 1 has colour v (or k is 0), the
+// second where block k has it (or k is the count); unit propagation along the blocks' order gives the
 // others, and with blocks k - 1 and k both of colour v the two clauses are one.
 void encodeCoveringBlockBounds(const CheckLine& line, const std::vector<BlockStart>& blocks, const CellMask* masks,
-                               const int* const* cellValue, int length, bool compact, ClauseSink& sink) {
+                               const int* const* cellValue, int length, ClauseSink& sink) {
   const int count = line.count();
   auto endedBefore = [&](int k, int i) { return k == 0 ? ClauseSink::True : blocks[k - 1].at(i - line.length[k - 1]); };
   auto startsBy = [&](int k, int i) { return k >= count ? ClauseSink::False : blocks[k].at(i); };
@@ -77,8 +77,8 @@ void encodeCoveringBlockBounds(const CheckLine& line, const std::vector<BlockSta
         const bool atColour = k == count || line.color[k] == v;
         int next = k;
         while (next < count && line.color[next] != v) ++next;
-        if (!compact || afterColour) sink.add({-cellValue[i][v], -endedBefore(k, i), startsBy(next, i)});
-        if (!compact || (atColour && !(next == k && previous == k - 1)))
+        if (afterColour) sink.add({-cellValue[i][v], -endedBefore(k, i), startsBy(next, i)});
+        if (atColour && !(next == k && previous == k - 1))
           sink.add(
               {-cellValue[i][v], startsBy(k, i), previous < 0 ? ClauseSink::False : -endedBefore(previous + 1, i)});
         if (k < count && line.color[k] == v) previous = k;
@@ -89,7 +89,7 @@ void encodeCoveringBlockBounds(const CheckLine& line, const std::vector<BlockSta
 }  // namespace
 
 void encodeBlockStarts(const CheckLine& line, const CellMask* masks, const int* const* cellValue, int length,
-                       bool compact, ClauseSink& sink) {
+                       ClauseSink& sink) {
   std::vector<BlockStart> blocks = startRanges(line, masks, length);
   for (int j = 0; j < line.count(); ++j) {
     BlockStart& block = blocks[j];
@@ -100,8 +100,7 @@ void encodeBlockStarts(const CheckLine& line, const CellMask* masks, const int* 
     for (int p = block.first; p < block.last; ++p) {
       const bool fits = startFits(line, j, p, masks, length);
       // A start the masks rule out: at or before p means at or before p - 1, the same variable.
-      block.atOrBefore.push_back(compact && !fits ? block.at(p - 1) : sink.newVariable());
-      if (!compact && !fits) sink.add({-block.at(p), block.at(p - 1)});
+      block.atOrBefore.push_back(!fits ? block.at(p - 1) : sink.newVariable());
     }
     for (int p = block.first; p < block.last; ++p)
       if (block.at(p) != block.at(p + 1)) sink.add({-block.at(p), block.at(p + 1)});
@@ -111,41 +110,11 @@ void encodeBlockStarts(const CheckLine& line, const CellMask* masks, const int* 
     for (int p = block.first; p <= block.last; ++p)
       if (p == block.first || block.at(p) != block.at(p - 1)) sink.add({-block.at(p), blocks[j - 1].at(p - distance)});
   }
-  encodeCoveringBlockBounds(line, blocks, masks, cellValue, length, compact, sink);
-  if (compact) {
-    // A block covering a cell gives it its colour: starts by i and not by i - length.
-    for (int j = 0; j < line.count(); ++j)
-      for (int i = blocks[j].first; i < blocks[j].last + line.length[j]; ++i)
-        sink.add({-blocks[j].at(i), blocks[j].at(i - line.length[j]), cellValue[i][line.color[j]]});
-    return;
-  }
-  // covers[i]: the literals of "block j covers cell i" for the blocks that may.
-  std::vector<std::vector<std::pair<ColorIndex, int>>> covers(length);
-  for (int j = 0; j < line.count(); ++j) {
-    const BlockStart& block = blocks[j];
-    const ColorIndex colour = line.color[j];
-    for (int i = block.first; i < block.last + line.length[j]; ++i) {
-      // Covers i: starts at or before i, and not at or before i - length.
-      const int startsBy = block.at(i);
-      const int startsTooEarly = block.at(i - line.length[j]);
-      const int cover = sink.newVariable();
-      sink.add({-cover, startsBy});
-      sink.add({-cover, -startsTooEarly});
-      sink.add({-startsBy, startsTooEarly, cover});
-      sink.add({-cover, cellValue[i][colour]});
-      covers[i].emplace_back(colour, cover);
-    }
-  }
-  // A cell of a colour is covered by a block of that colour.
-  std::vector<int> clause;
-  for (int i = 0; i < length; ++i)
-    forEachValue(masks[i], [&](ColorIndex v) {
-      if (v == BackgroundColor) return;
-      clause.assign(1, -cellValue[i][v]);
-      for (const auto& [colour, cover] : covers[i])
-        if (colour == v) clause.push_back(cover);
-      sink.add(clause);
-    });
+  encodeCoveringBlockBounds(line, blocks, masks, cellValue, length, sink);
+  // A block covering a cell gives it its colour: starts by i and not by i - length.
+  for (int j = 0; j < line.count(); ++j)
+    for (int i = blocks[j].first; i < blocks[j].last + line.length[j]; ++i)
+      sink.add({-blocks[j].at(i), blocks[j].at(i - line.length[j]), cellValue[i][line.color[j]]});
 }
 
 }  // namespace qz

@@ -10,8 +10,11 @@
 namespace qz {
 
 // cellValue[i][v]: the literal of "cell i of the line has value v". REQUIRES: the masks are those
-// the line computation left, so every cell allows some placement of the clues. `compact`: see EncodingOptions.
+// the line computation left, so every cell allows some placement of the clues. One order variable
+// stands for each start the masks allow (a start they rule out shares the variable of the one before
+// it), and no variable for "block j covers cell i": the clauses that move the bounds of the blocks
+// around a coloured cell already ask a block to cover it.
 void encodeBlockStarts(const CheckLine& line, const CellMask* masks, const int* const* cellValue, int length,
-                       bool compact, ClauseSink& sink);
+                       ClauseSink& sink);
 
 }  // namespace qz

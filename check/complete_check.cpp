@@ -1,4 +1,4 @@
-// The check's phases in order: propagation, probing, the SAT search and its counting, the grade.
+// The check's phases in order: counting, propagation, the searches and their counting, the grade.
 #include "check/complete_check.h"
 
 #include <algorithm>
@@ -7,22 +7,12 @@
 
 #include "check/depth_first_search.h"
 #include "check/line_grade.h"
-#include "check/probing.h"
 #include "check/set_propagation.h"
 #include "check/solution_race.h"
 
 namespace qz {
 
 namespace {
-
-// Propagation and probing; Fixpoint leaves the sets narrowed.
-Propagation narrow(const CheckPuzzle& puzzle, CellSets& sets, const CheckOptions& options, const CheckStop& stop) {
-  SetPropagation propagation(puzzle, stop);
-  Propagation outcome = propagation.run(sets);
-  if (outcome == Propagation::Fixpoint && options.probing && !sets.allDecided())
-    outcome = probeCells(sets, propagation, stop);
-  return outcome;
-}
 
 void setVerdict(CheckResult& result) {
   result.verdict = result.solutions.empty()       ? CheckVerdict::None
@@ -37,8 +27,8 @@ void searchSolutions(const CheckPuzzle& puzzle, const CellSets& sets, int limit,
                             ? std::min(options.searchers, MostSearchers)
                             : std::min(suitableSearchers(sets, int(std::thread::hardware_concurrency())),
                                        std::max(1, options.mostSearchers));
-  const RaceEnd end = raceSolutionSearches(puzzle, sets, options.encoding, limit, options.solutionMemory, searchers,
-                                           stop, result.solutions);
+  const RaceEnd end =
+      raceSolutionSearches(puzzle, sets, limit, options.solutionMemory, searchers, stop, result.solutions);
   if (end == RaceEnd::Stopped) return;
   result.memoryFull = end == RaceEnd::MemoryFull;
   setVerdict(result);
@@ -65,7 +55,7 @@ void decide(const PuzzleModel& model, const CheckOptions& options, const CheckSt
     return;
   }
   CellSets sets(puzzle.width, puzzle.height, puzzle.valuesInUse);
-  const Propagation outcome = narrow(puzzle, sets, options, stop);
+  const Propagation outcome = SetPropagation(puzzle, stop).run(sets);
   if (outcome == Propagation::Stopped) return;
   if (outcome == Propagation::Contradiction) {
     result.verdict = CheckVerdict::None;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "check/check_stop.h"
-#include "check/line_encoding.h"
 #include "check/solution_race.h"
 #include "check/solution_search.h"
 #include "model/puzzle_model.h"
@@ -21,7 +20,6 @@ struct CheckOptions {
   int maxSolutions = 2;
   // The memory the solutions counted may take (see SolutionMemoryCeiling).
   std::size_t solutionMemory = SolutionMemoryCeiling;
-  bool probing = false;
   // The choices the depth-first search may try before the SAT search takes over; 0: SAT search alone.
   long depthFirstBudget = 1000;
   // Whether a unique puzzle that propagation decides runs Solve's engine for its grade; without it
@@ -32,7 +30,6 @@ struct CheckOptions {
   // out that way.
   int searchers = 0;
   int mostSearchers = MostSearchers;
-  EncodingOptions encoding;
 };
 
 struct CheckResult {

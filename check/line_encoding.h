@@ -1,5 +1,5 @@
-// The clauses that say a picture holds the clues: one variable a cell value, and each line's clauses,
-// by its blocks' starts or by its automaton unrolled over its cells.
+// The clauses that say a picture holds the clues: one variable a cell value, and each line's clauses
+// by its blocks' starts.
 #pragma once
 
 #include <array>
@@ -36,26 +36,13 @@ class ClauseSink {
   std::vector<int> pending_;
 };
 
-struct EncodingOptions {
-  enum class Lines { BlockStarts, Automaton };
-  Lines lines = Lines::BlockStarts;
-  // Block starts only: one order variable for each start the cell sets allow (a start they rule out shares
-  // the variable of the one before it), and no variable for "block j covers cell i": the clauses that move
-  // the bounds of the blocks around a coloured cell already ask a block to cover it. Without it, a variable
-  // for every start in range and every block and cell it may cover: kept to compare.
-  bool compact = true;
-  // Automaton only: besides the forward transitions, each state at a cell needs a state before it and the value
-  // between: redundant clauses that let unit propagation reason backwards along a line.
-  bool backwardSupport = true;
-};
-
 // cellValue[x * height + y][v]: the literal of "cell (x, y) has value v".
 using CellLiterals = std::vector<std::array<int, ColorSlots>>;
 
 // One variable a cell of two possible values, one a value (with exactly-one clauses) otherwise.
 CellLiterals encodeCells(const CellSets& sets, ClauseSink& sink);
 // The clauses of every line. False when stopped before the end.
-bool encodeLines(const CheckPuzzle& puzzle, const CellSets& sets, const CellLiterals& cells,
-                 const EncodingOptions& options, const CheckStop& stop, ClauseSink& sink);
+bool encodeLines(const CheckPuzzle& puzzle, const CellSets& sets, const CellLiterals& cells, const CheckStop& stop,
+                 ClauseSink& sink);
 
 }  // namespace qz

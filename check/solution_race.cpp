@@ -63,9 +63,9 @@ long openCells(const CellSets& sets) {
 
 // What the searches share; each holds it, so it lives as long as the last of them.
 struct Race {
-  Race(const CheckPuzzle& puzzle, const CellSets& sets, const EncodingOptions& encoding, int limit,
-       std::size_t memoryCeiling, const std::vector<CheckSolution>& known, int searchers)
-      : puzzle(puzzle), sets(sets), encoding(encoding), limit(limit), memoryCeiling(memoryCeiling), running(searchers) {
+  Race(const CheckPuzzle& puzzle, const CellSets& sets, int limit, std::size_t memoryCeiling,
+       const std::vector<CheckSolution>& known, int searchers)
+      : puzzle(puzzle), sets(sets), limit(limit), memoryCeiling(memoryCeiling), running(searchers) {
     // A solution holds its packed cells and an entry of the index; each search holds a clause with a
     // literal for every open cell (CaDiCaL keeps a literal and its share of the watches in 8 bytes).
     bytesPerSolution = CheckSolution(puzzle.width, puzzle.height, puzzle.valuesInUse).byteSize() + 64 +
@@ -99,7 +99,6 @@ struct Race {
 
   const CheckPuzzle puzzle;
   const CellSets sets;
-  const EncodingOptions encoding;
   const int limit;
   const std::size_t memoryCeiling;
   std::size_t bytesPerSolution = 0;
@@ -123,7 +122,7 @@ struct Race {
 // finished otherwise.
 void count(Race& race, const SearchPlan& plan) {
   SolutionSearch search(race.puzzle, race.sets, race.cancel, plan.settings);
-  if (!search.build(race.encoding)) return;
+  if (!search.build()) return;
   std::size_t ruledOut = 0;  // of race.found
   for (;;) {
     {
@@ -165,10 +164,9 @@ int suitableSearchers(const CellSets& sets, int processors) {
   return int(std::clamp<long>(std::min<long>(affordable, std::max(processors, 2)), 1, MostSearchers));
 }
 
-RaceEnd raceSolutionSearches(const CheckPuzzle& puzzle, const CellSets& sets, const EncodingOptions& encoding,
-                             int limit, std::size_t memoryCeiling, int searchers, const CheckStop& stop,
-                             std::vector<CheckSolution>& solutions) {
-  auto race = std::make_shared<Race>(puzzle, sets, encoding, limit, memoryCeiling, solutions, searchers);
+RaceEnd raceSolutionSearches(const CheckPuzzle& puzzle, const CellSets& sets, int limit, std::size_t memoryCeiling,
+                             int searchers, const CheckStop& stop, std::vector<CheckSolution>& solutions) {
+  auto race = std::make_shared<Race>(puzzle, sets, limit, memoryCeiling, solutions, searchers);
   const bool alone = searchers == 1 && openValues(sets) * 2 > RacedOpenValues;
   for (int i = 0; i < searchers; ++i)
     startBackgroundWork([race, plan = alone ? LargeGridPlan : RacedPlans[i]] { runSearch(race, plan); });

@@ -36,8 +36,7 @@ enum class RaceEnd { Counted, MemoryFull, Stopped };
 // Counts up to `limit` solutions, or as many as `memoryCeiling` bytes hold: `solutions` holds the
 // ones already found (ruled out in every search) and gets the new ones after them, also those found
 // before a stop. REQUIRES: 1 <= searchers <= MostSearchers.
-RaceEnd raceSolutionSearches(const CheckPuzzle& puzzle, const CellSets& sets, const EncodingOptions& encoding,
-                             int limit, std::size_t memoryCeiling, int searchers, const CheckStop& stop,
-                             std::vector<CheckSolution>& solutions);
+RaceEnd raceSolutionSearches(const CheckPuzzle& puzzle, const CellSets& sets, int limit, std::size_t memoryCeiling,
+                             int searchers, const CheckStop& stop, std::vector<CheckSolution>& solutions);
 
 }  // namespace qz

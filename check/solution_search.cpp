@@ -51,9 +51,9 @@ SolutionSearch::SolutionSearch(const CheckPuzzle& puzzle, const CellSets& sets, 
 
 SolutionSearch::~SolutionSearch() { sat_->disconnect_terminator(); }
 
-bool SolutionSearch::build(const EncodingOptions& options) {
+bool SolutionSearch::build() {
   cells_ = encodeCells(sets_, *sink_);
-  return encodeLines(puzzle_, sets_, cells_, options, stop_, *sink_);
+  return encodeLines(puzzle_, sets_, cells_, stop_, *sink_);
 }
 
 SolutionSearch::Answer SolutionSearch::next(CheckSolution& solution) {

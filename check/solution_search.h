@@ -32,7 +32,7 @@ class SolutionSearch {
   ~SolutionSearch();
 
   // Builds the clauses; false when stopped first.
-  bool build(const EncodingOptions& options);
+  bool build();
   // The next solution not yet found. REQUIRES: build() returned true.
   Answer next(CheckSolution& solution);
   // The same among the solutions that give every cell decided in `partial` its value there: NoMore then

@@ -6,7 +6,6 @@
 
 #include "check/depth_first_search.h"
 #include "check/line_grade.h"
-#include "check/probing.h"
 #include "check_fixture.h"
 #include "tests/support/test_clock.h"
 #include "tests/support/waiting.h"
@@ -46,16 +45,15 @@ TEST(CheckStop, EveryPhaseEndsOnAStopAskedBeforeIt) {
   SetPropagation propagation(puzzle, stop);
   ASSERT_EQ(propagation.run(sets), Propagation::Fixpoint);
   SolutionSearch unstopped(puzzle, sets, stop);
-  ASSERT_TRUE(unstopped.build({}));
+  ASSERT_TRUE(unstopped.build());
 
   stop.requestStop();
   EXPECT_EQ(propagation.run(sets), Propagation::Stopped) << "propagation";
-  EXPECT_EQ(probeCells(sets, propagation, stop), Propagation::Stopped) << "probing";
   std::vector<CheckSolution> found;
   EXPECT_EQ(DepthFirstSearch(puzzle, stop).run(sets, 1000000, 2, found), DepthFirstSearch::End::Stopped)
       << "depth-first search";
   EXPECT_TRUE(found.empty());
-  EXPECT_FALSE(SolutionSearch(puzzle, sets, stop).build({})) << "building the clauses";
+  EXPECT_FALSE(SolutionSearch(puzzle, sets, stop).build()) << "building the clauses";
   CheckSolution solution;
   EXPECT_EQ(unstopped.next(solution), SolutionSearch::Answer::Stopped) << "the SAT search";
   EXPECT_EQ(lineReasoningSolves(*test::puzzleOfPicture({"aa", "a."}), stop), std::nullopt) << "the grade";

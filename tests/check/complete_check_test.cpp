@@ -272,36 +272,5 @@ TEST(CompleteCheck, ATypoInOneNumberIsRefutedByCountingAlone) {
   }
 }
 
-// Every stride-th three-by-three picture of so many colours, a test each so that the two run side by side.
-class OtherEncodings : public testing::TestWithParam<std::pair<int, int>> {};
-
-TEST_P(OtherEncodings, AndProbingGiveTheSameVerdicts) {
-  const auto [colours, stride] = GetParam();
-  // The SAT search alone, so that every encoding decides what propagation leaves open.
-  CheckOptions plainOptions;
-  plainOptions.depthFirstBudget = 0;
-  std::vector<CheckOptions> others(3, plainOptions);
-  others[0].encoding.lines = EncodingOptions::Lines::Automaton;
-  others[1].encoding.lines = EncodingOptions::Lines::Automaton;
-  others[1].encoding.backwardSupport = false;
-  others[1].probing = true;
-  others[2].encoding.compact = false;
-  const auto pictures = test::everyPicture(3, 3, colours);
-  for (std::size_t i = 0; i < pictures.size(); i += stride) {
-    const auto model = test::puzzleOfPicture(pictures[i]);
-    const CheckResult plain = test::checkWithoutLimit(*model, plainOptions);
-    for (std::size_t o = 0; o < others.size(); ++o) {
-      const CheckResult other = test::checkWithoutLimit(*model, others[o]);
-      EXPECT_EQ(plain.verdict, other.verdict) << colours << " colours, picture " << i << ", options " << o;
-      EXPECT_EQ(plain.solutions.size(), other.solutions.size()) << colours << " colours, picture " << i;
-    }
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(ThreeByThree, OtherEncodings, testing::Values(std::pair{2, 11}, std::pair{3, 157}),
-                         [](const testing::TestParamInfo<std::pair<int, int>>& info) {
-                           return std::to_string(info.param.first) + "Colours";
-                         });
-
 }  // namespace
 }  // namespace qz

@@ -78,7 +78,7 @@ TEST(SolutionSearch, AssumptionsHoldForOneQuestionOnly) {
   const auto model = test::puzzleOfPicture({"a.", ".a"});
   Prepared prepared(*model);
   SolutionSearch search(prepared.puzzle, prepared.sets, prepared.stop);
-  ASSERT_TRUE(search.build({}));
+  ASSERT_TRUE(search.build());
   CellSets partial = prepared.sets;
   partial.set(0, 0, maskOf(BackgroundColor));
   CheckSolution solution;
@@ -97,7 +97,7 @@ TEST(GuidedSearch, FindsDistinctSolutionsFromEveryFirstTurn) {
   Prepared prepared(*model);
   for (int firstTurn = 0; firstTurn < 6; ++firstTurn) {
     SolutionSearch search(prepared.puzzle, prepared.sets, prepared.stop);
-    ASSERT_TRUE(search.build({}));
+    ASSERT_TRUE(search.build());
     CheckSolution first;
     CheckSolution second;
     ASSERT_EQ(findGuided(prepared.puzzle, prepared.sets, prepared.stop, firstTurn, search, first),
@@ -116,7 +116,7 @@ TEST(GuidedSearch, SaysNoMoreOnlyWhenNoSolutionIsLeft) {
   const auto model = test::puzzleOfPicture({"a.", ".a"});
   Prepared prepared(*model);
   SolutionSearch search(prepared.puzzle, prepared.sets, prepared.stop);
-  ASSERT_TRUE(search.build({}));
+  ASSERT_TRUE(search.build());
   CheckSolution solution;
   for (int found = 0; found < 2; ++found)
     ASSERT_EQ(findGuided(prepared.puzzle, prepared.sets, prepared.stop, found, search, solution),

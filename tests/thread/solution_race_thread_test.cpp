@@ -51,7 +51,7 @@ bool holdsClues(const PuzzleModel& model, const CheckSolution& solution) {
 bool raceUnstopped(const Prepared& prepared, int limit, int searchers, std::vector<CheckSolution>& solutions) {
   CheckStop none;
   none.restart(std::chrono::milliseconds(0));
-  return raceSolutionSearches(prepared.puzzle, prepared.sets, {}, limit, SolutionMemoryCeiling, searchers, none,
+  return raceSolutionSearches(prepared.puzzle, prepared.sets, limit, SolutionMemoryCeiling, searchers, none,
                               solutions) == RaceEnd::Counted;
 }
 
@@ -136,7 +136,7 @@ TEST(SolutionRace, AStopReturnsAndTheSearchesEndAfterTheCallersDataIsGone) {
       clock.resume();
     });
     EXPECT_TRUE(test::waitUntil([&armed] { return armed.load(); }, "the clock holds its next reading"));
-    EXPECT_EQ(raceSolutionSearches(prepared->puzzle, prepared->sets, {}, 1000000, SolutionMemoryCeiling, MostSearchers,
+    EXPECT_EQ(raceSolutionSearches(prepared->puzzle, prepared->sets, 1000000, SolutionMemoryCeiling, MostSearchers,
                                    stop, solutions),
               RaceEnd::Stopped);
     stopper.join();
