@@ -1,36 +1,10 @@
-// When a check must end: a stop asked from another thread, or its time limit passed.
+// The check's stop: the one stop type that the check's phases and Solve's engine both poll.
 #pragma once
 
-#include <atomic>
-#include <chrono>
-#include <functional>
-#include <utility>
+#include "solver/work_stop.h"
 
 namespace qz {
 
-// Every phase of the check polls `shouldStop` often enough to end within a few milliseconds.
-class CheckStop {
- public:
-  using Clock = std::chrono::steady_clock;
-  // What the time limit is measured with: read by `restart` and by every poll while a limit is set.
-  using Now = std::function<Clock::time_point()>;
-
-  CheckStop() = default;
-  // A clock of the caller's, so that a test knows when the limit passes and which poll saw it. The
-  // searches of a race poll from threads of their own, so `now` may be called from several at once.
-  explicit CheckStop(Now now) : now_(std::move(now)) {}
-
-  // From any thread.
-  void requestStop() { stopRequested_.store(1, std::memory_order_relaxed); }
-  // Forgets a stop asked before and sets the time limit; 0 or less means none. REQUIRES: no check
-  // polls it meanwhile.
-  void restart(std::chrono::milliseconds timeLimit);
-  bool shouldStop() const;
-
- private:
-  std::atomic<int> stopRequested_{0};
-  Now now_ = [] { return Clock::now(); };
-  Clock::time_point deadline_ = Clock::time_point::max();
-};
+using CheckStop = WorkStop;
 
 }  // namespace qz

@@ -9,7 +9,7 @@
 namespace qz {
 
 // Runs the engine of Solve > Start to its fixpoint; nullopt when stopped first. The engine polls the
-// stop before every line.
+// check's stop before every line, as it polls Solve > Stop.
 std::optional<bool> lineReasoningSolves(const PuzzleModel& model, const CheckStop& stop);
 
 }  // namespace qz

@@ -31,7 +31,7 @@ bool Solver::sweepCompleteLines() {
   for (;;) {
     const bool columnsChanged = visitPendingLines(columns);
     const bool rowsChanged = visitPendingLines(rows);
-    if (stopFlag.load(std::memory_order_relaxed)) return false;
+    if (stopAsked()) return false;
     if (!columnsChanged && !rowsChanged) return changed;
     changed = true;
   }
@@ -41,7 +41,7 @@ bool Solver::visitPendingLines(LineFamily& family) {
   bool changed = false;
   for (int line = 0; line < family.lineCount; ++line) {
     if (!family.pending[line]) continue;
-    if (stopFlag.load(std::memory_order_relaxed)) return false;
+    if (stopAsked()) return false;
     family.pending[line] = 0;
     if (family.workable[line] && !family.lineDone[line]) changed |= visitLine(family, line);
   }

@@ -264,7 +264,7 @@ bool Solver::enumerateLine(LineFamily& family, int line) {
     return false;
   }
   currentLine.store(line, std::memory_order_relaxed);
-  if (stopFlag.load(std::memory_order_relaxed)) return true;
+  if (stopAsked()) return true;
   agreeOnPlacements(cells, family.clues(line));
   const bool changed = storeLine(family, line, cells);
   // The placements that agree with the line are the same after it took their common cells, so a
@@ -305,7 +305,7 @@ bool Solver::sweepSteps() {
   if (solvedByDeduction) return false;
   bool changed = false;
   std::size_t entry = 0;
-  while (!stopFlag.load(std::memory_order_relaxed)) {
+  while (!stopAsked()) {
     if (entry >= lineOrder.size()) return changed;
     const LineOrderEntry& order = lineOrder[entry];
     if (enumerateLine(order.isColumn ? columns : rows, order.lineIndex)) {

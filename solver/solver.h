@@ -9,6 +9,7 @@
 #include "model/puzzle_model.h"
 #include "solver/line.h"
 #include "solver/line_solver.h"
+#include "solver/work_stop.h"
 
 namespace qz {
 
@@ -108,6 +109,13 @@ class Solver {
   LineFamily rows;
   // Written by another thread (Solve > Stop); polled before every line either engine looks at.
   std::atomic<int> stopFlag{0};
+  // A stop of the caller's polled beside `stopFlag`, or none; set before the solve starts, it must
+  // outlive the solve. `setUp` keeps it.
+  void stopAlsoOn(const WorkStop* stop) { alsoStop_ = stop; }
+  // `stopFlag`, or the caller's stop.
+  bool stopAsked() const {
+    return stopFlag.load(std::memory_order_relaxed) || (alsoStop_ != nullptr && alsoStop_->shouldStop());
+  }
   bool solvedByDeduction = false;
   // The line being worked on (its index in its family), read by the progress display.
   std::atomic<int> currentLine{0};
@@ -148,6 +156,7 @@ class Solver {
   std::vector<ColorIndex> cellsByColumn_;
   std::vector<ColorIndex> cellsByRow_;
   LineSolver lineSolver_;
+  const WorkStop* alsoStop_ = nullptr;
 };
 
 }  // namespace qz

@@ -1,14 +1,14 @@
-// The stop request and the time limit of a check.
-#include "check/check_stop.h"
+// The stop request and the time limit.
+#include "solver/work_stop.h"
 
 namespace qz {
 
-void CheckStop::restart(std::chrono::milliseconds timeLimit) {
+void WorkStop::restart(std::chrono::milliseconds timeLimit) {
   stopRequested_.store(0, std::memory_order_relaxed);
   deadline_ = timeLimit.count() > 0 ? now_() + timeLimit : Clock::time_point::max();
 }
 
-bool CheckStop::shouldStop() const {
+bool WorkStop::shouldStop() const {
   if (stopRequested_.load(std::memory_order_relaxed)) return true;
   return deadline_ != Clock::time_point::max() && now_() >= deadline_;
 }
