@@ -20,6 +20,14 @@ constexpr double HeavyLine = 2;
 constexpr const char* Font = "Liberation Sans, Arial, Helvetica, sans-serif";
 constexpr ColorValue Black = rgb(0, 0, 0);
 
+// Printed as black numbers on white and black cells: clues in the first colour alone, when that colour
+// is the black-and-white board's grey or black (a file's "black" is kept as 1,1,1, as 0 marks an empty
+// slot). Any other single colour, such as red, is the puzzle's colour and prints as the board draws it.
+bool printsBlackAndWhite(const PuzzleModel& model) {
+  const ColorValue only = model.palette[FirstDrawingColor];
+  return hasOnlyFirstColor(model) && (only == BlackAndWhiteFilledColor || only == rgb(1, 1, 1) || only == Black);
+}
+
 std::string svgColor(ColorValue value) { return "#" + hexColor(value); }
 
 // U+FFFD, which stands for every character XML cannot carry.
@@ -89,7 +97,7 @@ class SvgPrinter {
   SvgPrinter(const PuzzleModel& model, const Grid<ColorIndex>* solution)
       : model_(model),
         solution_(solution),
-        blackAndWhite_(hasOnlyFirstColor(model)),
+        blackAndWhite_(printsBlackAndWhite(model)),
         columnDepth_(largestCount(model.columnClueCount, model.width)),
         rowDepth_(largestCount(model.rowClueCount, model.height)),
         x0_(Cell * (rowDepth_ + 1)),

@@ -120,6 +120,17 @@ TEST_F(PuzzleSvg, BlackAndWhiteCluesAreBlackNumbersOnWhite) {
   EXPECT_EQ(image.at(x0 + 10, y0 + Cell + 10), rgb(255, 255, 255));
 }
 
+// One colour is not black-and-white: a red picture prints red, as the board draws it.
+TEST_F(PuzzleSvg, OneColourOtherThanTheBlackAndWhiteOnePrintsInThatColour) {
+  PuzzleModel model = pictureModel({"22", "12"});
+  model.palette[2] = rgb(250, 10, 10);
+  model.deriveCluesFromPicture();
+  const Rendered image = render(model, &model.picture);
+  const int x0 = 2 * Cell, y0 = TitleHeight + 2 * Cell;
+  EXPECT_TRUE(near(image.at(x0 + 3, y0 - Cell + 3), rgb(250, 10, 10))) << "the clue cell";
+  EXPECT_TRUE(near(image.at(x0 + 10, y0 + 10), rgb(250, 10, 10))) << "the solution's cell";
+}
+
 // A file name may hold any bytes but '/' and NUL; the title must stay well-formed XML whatever they are.
 struct TitleCase {
   const char* name;
