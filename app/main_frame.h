@@ -46,13 +46,6 @@ class MainFrame : public platform::FrameWindow, public EditingHost {
   explicit MainFrame(WorkerPace workerPace = {});
   ~MainFrame() override;
 
-  PuzzleModel model;
-  // The tool, colour, brush, drag and ClueArea cursor, and the tool windows.
-  EditingSession editSession{*this, model};
-
-  // The file openFileOfCommandLineLater was given.
-  std::string commandLineFile;
-
   // What editing asks of the main window.
   platform::FrameWindow& mainWindow() override { return *this; }
   const platform::FrameWindow& mainWindow() const override { return *this; }
@@ -62,6 +55,16 @@ class MainFrame : public platform::FrameWindow, public EditingHost {
   void scrollHorizontallyTo(int x) override;
   void scrollVerticallyTo(int y) override;
   void repaintBoard() override;
+  platform::Point boardOrigin() const override;
+  platform::Point viewOffset() const override;
+  platform::Rect visibleBoardRect() const override;
+  void resetLayout() override;
+  void redrawEditView() override;
+  void moveClueAreaCursor() override;
+  // Editing: single-cell redraws into the back buffer, each the same pixels the full redraw gives.
+  void drawPictureCell(int column, int row) override;
+  void redrawCursorClueCell() override;
+  void setStatusText(const std::string& text, int holdTicks) override;
 
   // The file named on the command line, opened as the File command of its kind opens it: Open,
   // Import BMP (with its background question) or Open draft.
@@ -70,28 +73,47 @@ class MainFrame : public platform::FrameWindow, public EditingHost {
   // that the dialogs and messages the opening shows are centred on it.
   void openFileOfCommandLineLater(const std::string& path);
 
-  // Board geometry and drawing.
-  platform::Point boardOrigin() const override;
-  platform::Point viewOffset() const override;
+  // A message box with the application's title as caption, for the commands and their helpers.
+  void showCommandMessage(const std::string& text);
+
+ protected:
+  bool handleMessage(platform::Message& m) override;
+
+ private:
+  // The tests' one way in (tests/app/main_frame_testing.h).
+  friend class MainFrameTesting;
+
+  static const platform::EventTable<MainFrame> eventTable;
+
+  PuzzleModel model;
+  // The tool, colour, brush, drag and ClueArea cursor, and the tool windows.
+  EditingSession editSession{*this, model};
+  // The file openFileOfCommandLineLater was given.
+  std::string commandLineFile;
+
+  // The work mode's flags; a running solve is the worker's state.
+  bool hasPuzzle = false;
+  bool editing = false;
+  StatusLine status;
+  BoardScroll scroll;
+  BoardView board{model};
+  WorkerDisplay worker;
+
+  // The New, Open and Save As items' bitmaps, kept while the menu shows them.
+  platform::Canvas menuBitmaps[3];
+
+  // Board drawing.
   // The top-left pixel of the ClueArea cell under the cursor.
   platform::Point cursorCellOrigin() const;
   void redrawSolveView();
-  void redrawEditView() override;
   void redrawCells();
   void drawClueAreaCursor();
-  void moveClueAreaCursor() override;
   void drawCursorMark();
-
-  // Layout and scrolling.
-  platform::Rect visibleBoardRect() const override;
-  void resetLayout() override;
 
   // Menu state.
   // A solve or a check: either keeps the worker busy and the menu greyed.
   bool solveRunning() const { return worker.busy(); }
   void updateMenuState();
-
-  void setStatusText(const std::string& text, int holdTicks) override;
 
   // The two ways a command completes: into editing, with the tool windows shown, or into showing
   // the puzzle. Each ends by invalidating the visible board.
@@ -109,9 +131,6 @@ class MainFrame : public platform::FrameWindow, public EditingHost {
   // Save As... and Save draft as...; true when the file was written.
   bool saveAs();
   bool saveDraftAs();
-  // A message box with the application's title as caption.
-  void showCommandMessage(const std::string& text);
-
   // Timer 0 while a solve runs: the solver's changed cells onto the board, and the progress text.
   void updateSolveDisplay();
   void drawSolverCells();
@@ -124,32 +143,9 @@ class MainFrame : public platform::FrameWindow, public EditingHost {
   // the next full redraw of the cells takes the marks away.
   void markDifferingCells(const CheckSolution& first, const CheckSolution& second);
 
-  // Editing: single-cell redraws into the back buffer, each the same pixels the full redraw gives.
-  void drawPictureCell(int column, int row) override;
-  void redrawCursorClueCell() override;
   void drawCursorClueCell();
   // Shows the first error of the typed clue numbers in a message box; 1 when there is none.
   int validateClueArea();
-
- protected:
-  bool handleMessage(platform::Message& m) override;
-
- private:
-  // The tests' one way in (tests/app/main_frame_testing.h).
-  friend class MainFrameTesting;
-
-  static const platform::EventTable<MainFrame> eventTable;
-
-  // The work mode's flags; a running solve is the worker's state.
-  bool hasPuzzle = false;
-  bool editing = false;
-  StatusLine status;
-  BoardScroll scroll;
-  BoardView board{model};
-  WorkerDisplay worker;
-
-  // The New, Open and Save As items' bitmaps, kept while the menu shows them.
-  platform::Canvas menuBitmaps[3];
 
   void drawBoard(bool editView);
   // Fills a clue cell with its colour and writes its number at textAt in the contrast colour.

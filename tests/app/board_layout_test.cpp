@@ -142,7 +142,7 @@ TEST_F(BoardLayoutTest, ABoardLargerThanTheScreenGetsABackBufferOfItsOwnSize) {
   putStripedPuzzle(99, 20);
   EXPECT_EQ(inside(*frame).board().backBuffer.width(), inside(*frame).board().boardWidth);
   EXPECT_EQ(inside(*frame).board().backBuffer.height(), 768);
-  EXPECT_EQ(frame->boardOrigin().x, (frame->model.clueAreaWidth + 1) * 15) << "not centred horizontally";
+  EXPECT_EQ(frame->boardOrigin().x, (inside(*frame).model().clueAreaWidth + 1) * 15) << "not centred horizontally";
 }
 
 }  // namespace

@@ -52,8 +52,8 @@ class BoardRenderingTest : public MainFrameTest {
 
 TEST_F(BoardRenderingTest, ThirtyByThirtyWithFiveByFiveClueAreaHasItsOriginAt324By196) {
   putStripedPuzzle(30, 30);
-  ASSERT_EQ(frame->model.clueAreaWidth, 5);
-  ASSERT_EQ(frame->model.clueAreaHeight, 5);
+  ASSERT_EQ(inside(*frame).model().clueAreaWidth, 5);
+  ASSERT_EQ(inside(*frame).model().clueAreaHeight, 5);
   EXPECT_EQ(inside(*frame).board().boardWidth, 555);
   EXPECT_EQ(inside(*frame).board().boardHeight, 555);
   ASSERT_EQ(frame->boardOrigin(), (Point{324, 196}));
@@ -65,8 +65,8 @@ TEST_F(BoardRenderingTest, ThirtyByThirtyWithFiveByFiveClueAreaHasItsOriginAt324
   EXPECT_EQ(b.getPixel(324 + 450 + 1, 250), Black) << "right frame, 2 pixels wide";
   EXPECT_EQ(b.getPixel(324 + 450 + 2, 250), Grey);
   // Picture cell (1, 0) is background, (3, 0) colour 2 (see the checkerboard).
-  EXPECT_EQ(b.getPixel(324 + 15 + 5, 196 + 5), frame->model.palette[BackgroundColor]);
-  EXPECT_EQ(b.getPixel(324 + 45 + 5, 196 + 5), frame->model.palette[2]);
+  EXPECT_EQ(b.getPixel(324 + 15 + 5, 196 + 5), inside(*frame).model().palette[BackgroundColor]);
+  EXPECT_EQ(b.getPixel(324 + 45 + 5, 196 + 5), inside(*frame).model().palette[2]);
   EXPECT_EQ(b.getPixel(100, 100), Grey) << "outside the board";
 }
 
@@ -88,17 +88,17 @@ TEST_F(BoardRenderingTest, PictureCellsFillTheirRectangleInsideTheGrid) {
   EXPECT_EQ(inside(*frame).board().pictureCellRect(0, 0), (Rect{o.x + 2, o.y + 2, o.x + 15, o.y + 15}));
   EXPECT_EQ(inside(*frame).board().pictureCellRect(4, 4), (Rect{o.x + 61, o.y + 61, o.x + 74, o.y + 74}));
   EXPECT_EQ(inside(*frame).board().pictureCellRect(6, 2), (Rect{o.x + 91, o.y + 31, o.x + 105, o.y + 45}));
-  frame->model.picture[6][2] = 4;
-  frame->redrawCells();
+  inside(*frame).model().picture[6][2] = 4;
+  inside(*frame).redrawCells();
   Rect r = inside(*frame).board().pictureCellRect(6, 2);
-  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(r.left, r.top), frame->model.palette[4]);
-  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(r.right - 1, r.bottom - 1), frame->model.palette[4]);
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(r.left, r.top), inside(*frame).model().palette[4]);
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(r.right - 1, r.bottom - 1), inside(*frame).model().palette[4]);
   EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(r.left - 1, r.top), Black);
   EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(r.right, r.top), Black);
 }
 
 TEST_F(BoardRenderingTest, SolveViewCentresNumbersByDigitCountInTheirContrastColour) {
-  PuzzleModel& m = frame->model;
+  PuzzleModel& m = inside(*frame).model();
   m.width = m.height = 5;
   m.loadDefaultPalette(PuzzleType::Colour);
   m.palette[5] = rgb(200, 100, 100);  // 400: white numbers
@@ -125,7 +125,7 @@ TEST_F(BoardRenderingTest, SolveViewCentresNumbersByDigitCountInTheirContrastCol
 
 TEST_F(BoardRenderingTest, EditViewMeasuresTypedNumbersAndLeavesEmptyCellsBlank) {
   putStripedPuzzle(10, 10);
-  PuzzleModel& m = frame->model;
+  PuzzleModel& m = inside(*frame).model();
   m.columnClueCell[3][1] = 27;
   m.columnClueCellColor[3][1] = 3;
   m.rowClueCell[2][0] = 5;
@@ -156,11 +156,11 @@ TEST_F(BoardRenderingTest, EditViewMarksTheCursorCellAroundItsInscribedDisc) {
   const Point o = frame->boardOrigin();
   // The cursor starts at column 0, depth 0: the cell right above the picture's first column.
   const Point cell{o.x, o.y - 15};
-  Color ground = frame->model.palette[BackgroundColor];
+  Color ground = inside(*frame).model().palette[BackgroundColor];
   EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(cell.x + 2, cell.y + 1), contrastTextColor(ground)) << "corner";
   EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(cell.x + 7, cell.y + 7), ground) << "centre";
   // Moving it puts the saved pixels back.
-  frame->editSession.clueCursorLine = 1;
+  inside(*frame).editSession().clueCursorLine = 1;
   frame->moveClueAreaCursor();
   EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(cell.x + 2, cell.y + 1), ground);
   EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(cell.x + 15 + 2, cell.y + 1), contrastTextColor(ground));
@@ -183,7 +183,7 @@ TEST_F(BoardRenderingTest, ASmallBoardIsCentredInTheBufferAndInTheView) {
 }
 
 TEST_F(BoardRenderingTest, WithoutAPuzzleTheBoardIsPlainGrey) {
-  frame->redrawSolveView();
+  inside(*frame).redrawSolveView();
   Canvas shown = captureClient(*frame);
   for (Point p : {Point{0, 0}, Point{512, 300}, Point{1023, 727}}) EXPECT_EQ(shown.getPixel(p.x, p.y), Grey);
   EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(1023, 767), Grey);
@@ -192,7 +192,7 @@ TEST_F(BoardRenderingTest, WithoutAPuzzleTheBoardIsPlainGrey) {
 // A damaged file can make a number negative; its minus sign must show in both views, where only
 // 100..127 take the narrow digits.
 TEST_F(BoardRenderingTest, NegativeNumbersAreWrittenWithTheirMinusSign) {
-  PuzzleModel& m = frame->model;
+  PuzzleModel& m = inside(*frame).model();
   m.width = m.height = 5;
   m.loadDefaultPalette(PuzzleType::BlackAndWhite);
   m.rowClueCount[1] = 1;
@@ -228,7 +228,7 @@ namespace {
 // Rows of a 127-wide picture with clues of 100 to 127, black: each number is written whole inside
 // its cell, three digits apart from one another, a pixel clear of the grid on either side.
 TEST_F(BoardRenderingTest, ThreeDigitNumbersFitTheirCellInBothViews) {
-  PuzzleModel& m = frame->model;
+  PuzzleModel& m = inside(*frame).model();
   m.width = 127;
   m.height = 8;
   m.loadDefaultPalette(PuzzleType::BlackAndWhite);

@@ -36,7 +36,7 @@ class MainFrameTest : public ::testing::Test {
   // A colour checkerboard of 3 x 3 squares: a line of 30 cells has five runs, one of 10 has two,
   // so the clues of a 30 x 30 picture fill a ClueArea of 5 x 5.
   void putStripedPuzzle(int width, int height) {
-    PuzzleModel& m = frame->model;
+    PuzzleModel& m = inside(*frame).model();
     m.width = std::int8_t(width);
     m.height = std::int8_t(height);
     m.loadDefaultPalette(PuzzleType::Colour);
@@ -50,7 +50,7 @@ class MainFrameTest : public ::testing::Test {
   // A sparse random picture with a great many solutions, whose next solve waits before each of its
   // steps until it is stopped or let go: a solve that is still running when the test looks.
   void putHeldPuzzle() {
-    PuzzleModel& m = frame->model;
+    PuzzleModel& m = inside(*frame).model();
     constexpr int size = 99;
     m.width = m.height = size;
     m.loadDefaultPalette(PuzzleType::BlackAndWhite);
@@ -66,13 +66,13 @@ class MainFrameTest : public ::testing::Test {
   void letTheSolveGo() { workerPace.letGo(inside(*frame).worker().thread->run()); }
 
   void waitUntilTheSolveEnds() {
-    ASSERT_TRUE(test::waitUntil([this] { return !frame->solveRunning(); }, "the solve ends"));
+    ASSERT_TRUE(test::waitUntil([this] { return !inside(*frame).solveRunning(); }, "the solve ends"));
   }
 
   void showPuzzle() {
     inside(*frame).hasPuzzle() = true;
     frame->resetLayout();
-    frame->redrawSolveView();
+    inside(*frame).redrawSolveView();
     platform::processPostedMessages();
   }
 

@@ -2,6 +2,8 @@
 // it looks at afterwards. Only the tests include it; the window names it as its friend.
 #pragma once
 
+#include <string>
+
 #include "app/main_frame.h"
 
 namespace qz {
@@ -9,6 +11,9 @@ namespace qz {
 class MainFrameTesting {
  public:
   explicit MainFrameTesting(MainFrame& frame) : frame_(frame) {}
+
+  PuzzleModel& model() { return frame_.model; }
+  EditingSession& editSession() { return frame_.editSession; }
 
   // The work mode's flags.
   bool& hasPuzzle() { return frame_.hasPuzzle; }
@@ -18,6 +23,14 @@ class MainFrameTesting {
   BoardScroll& scroll() { return frame_.scroll; }
   BoardView& board() { return frame_.board; }
   WorkerDisplay& worker() { return frame_.worker; }
+
+  // What the commands do on the way, for a case to start from or to look at.
+  bool solveRunning() const { return frame_.solveRunning(); }
+  void updateMenuState() { frame_.updateMenuState(); }
+  void enterEditing(const std::string& statusText) { frame_.enterEditing(statusText); }
+  void redrawSolveView() { frame_.redrawSolveView(); }
+  void redrawCells() { frame_.redrawCells(); }
+  platform::Point cursorCellOrigin() const { return frame_.cursorCellOrigin(); }
 
  private:
   MainFrame& frame_;

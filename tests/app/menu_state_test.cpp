@@ -42,7 +42,7 @@ const Row Availability[] = {
 class MenuStateTest : public MainFrameTest {
  protected:
   void enter(Mode mode) {
-    if (frame->solveRunning()) {
+    if (inside(*frame).solveRunning()) {
       frame->sendMessage(platform::WM_COMMAND, CmdSolveStop);
       waitUntilTheSolveEnds();
     }
@@ -50,7 +50,7 @@ class MenuStateTest : public MainFrameTest {
       putHeldPuzzle();
       inside(*frame).editing() = false;
       frame->sendMessage(platform::WM_COMMAND, CmdSolveStart);
-      ASSERT_TRUE(frame->solveRunning());
+      ASSERT_TRUE(inside(*frame).solveRunning());
     }
     inside(*frame).hasPuzzle() = mode != Mode::Empty;
     inside(*frame).editing() = mode == Mode::Editing;
@@ -104,18 +104,18 @@ TEST_F(MenuStateTest, ShortcutsObeyTheMenusEnabledState) {
   simulateKey(*frame, 'S', MK_CONTROL);
   EXPECT_EQ(ui.fileRequests.size(), 2u) << "Ctrl+S is no shortcut";
   simulateKey(*frame, platform::VK_ESCAPE);
-  EXPECT_FALSE(frame->solveRunning()) << "Stop is grey";
+  EXPECT_FALSE(inside(*frame).solveRunning()) << "Stop is grey";
 
   putHeldPuzzle();
   ASSERT_TRUE(fireTimer(*frame, MenuTimer));
   simulateKey(*frame, platform::VK_F5);
-  EXPECT_TRUE(frame->solveRunning()) << "Solve > Start";
+  EXPECT_TRUE(inside(*frame).solveRunning()) << "Solve > Start";
   ASSERT_TRUE(fireTimer(*frame, MenuTimer));
   simulateKey(*frame, 'N', MK_CONTROL);
   EXPECT_EQ(ui.dialogsRun, 0) << "New is grey while solving";
   simulateKey(*frame, platform::VK_ESCAPE);
   waitUntilTheSolveEnds();
-  EXPECT_FALSE(frame->solveRunning()) << "Solve > Stop";
+  EXPECT_FALSE(inside(*frame).solveRunning()) << "Solve > Stop";
 }
 
 TEST_F(MenuStateTest, F10OpensTheFirstMenuAndCtrlQClosesTheWindow) {

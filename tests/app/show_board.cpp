@@ -13,7 +13,7 @@ class ShowBoard : public qz::platform::Application {
  protected:
   bool initInstance() override {
     frame_ = std::make_unique<qz::MainFrame>();
-    qz::PuzzleModel& m = frame_->model;
+    qz::PuzzleModel& m = inside(*frame_).model();
     m.width = m.height = 30;
     m.loadDefaultPalette(qz::PuzzleType::Colour);
     for (int x = 0; x < 30; ++x)
@@ -24,7 +24,7 @@ class ShowBoard : public qz::platform::Application {
     m.deriveCluesFromPicture();
     inside(*frame_).hasPuzzle() = true;
     frame_->resetLayout();
-    frame_->redrawSolveView();
+    inside(*frame_).redrawSolveView();
     frame_->setStatusText("Шедевр", 40);
     frame_->show(qz::platform::ShowCommand::Maximized);
     setMainWindow(frame_.get());

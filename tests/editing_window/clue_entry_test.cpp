@@ -29,17 +29,17 @@ std::ostream& operator<<(std::ostream& out, const Cursor& c) {
 class ClueEntryTest : public EditingTest {
  protected:
   Cursor cursor() const {
-    return {frame->editSession.clueCursorInColumns, frame->editSession.clueCursorLine,
-            frame->editSession.clueCursorDepth};
+    return {inside(*frame).editSession().clueCursorInColumns, inside(*frame).editSession().clueCursorLine,
+            inside(*frame).editSession().clueCursorDepth};
   }
   void putCursor(Cursor c) {
-    frame->editSession.clueCursorInColumns = c.inColumns;
-    frame->editSession.clueCursorLine = c.line;
-    frame->editSession.clueCursorDepth = c.depth;
+    inside(*frame).editSession().clueCursorInColumns = c.inColumns;
+    inside(*frame).editSession().clueCursorLine = c.line;
+    inside(*frame).editSession().clueCursorDepth = c.depth;
     frame->moveClueAreaCursor();
   }
-  int columnNumber(int x, int d) const { return frame->model.columnClueCell[x][d]; }
-  int columnColor(int x, int d) const { return frame->model.columnClueCellColor[x][d]; }
+  int columnNumber(int x, int d) const { return inside(*frame).model().columnClueCell[x][d]; }
+  int columnColor(int x, int d) const { return inside(*frame).model().columnClueCellColor[x][d]; }
 };
 
 struct TypingCase {
@@ -54,7 +54,7 @@ class TypingTest : public ClueEntryTest, public ::testing::WithParamInterface<Ty
 
 TEST_P(TypingTest, DigitsShiftTheOnesIntoTheTens) {
   startEditing(6, 6);
-  frame->editSession.currentColor = 3;
+  inside(*frame).editSession().currentColor = 3;
   keys(GetParam().keys);
   EXPECT_EQ(columnNumber(0, 0), GetParam().number);
   EXPECT_EQ(columnColor(0, 0), GetParam().color);
@@ -73,25 +73,25 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ClueEntryTest, ALetterChoosesTheColourAndRecoloursOnlyAFilledCell) {
   startEditing(6, 6);
   simulateKey(*frame, 'W');  // colour 3 by default
-  EXPECT_EQ(frame->editSession.currentColor, 3);
+  EXPECT_EQ(inside(*frame).editSession().currentColor, 3);
   EXPECT_EQ(columnColor(0, 0), FirstDrawingColor) << "the empty cell keeps its colour";
 
   keys({'6', 'E'});
-  EXPECT_EQ(frame->editSession.currentColor, 4);
+  EXPECT_EQ(inside(*frame).editSession().currentColor, 4);
   EXPECT_EQ(columnNumber(0, 0), 6);
   EXPECT_EQ(columnColor(0, 0), 4);
 
   keys({VK_DELETE, 'Q'});
-  EXPECT_EQ(frame->editSession.currentColor, 2);
+  EXPECT_EQ(inside(*frame).editSession().currentColor, 2);
   EXPECT_EQ(columnColor(0, 0), 4) << "an emptied cell is not recoloured";
 }
 
 TEST_F(ClueEntryTest, ALetterWithoutAColourChangesNothing) {
   startEditing(6, 6);
   keys({'7', 'W'});
-  frame->model.keyColors['Z' - 'A'] = 0;
+  inside(*frame).model().keyColors['Z' - 'A'] = 0;
   keys({'R', 'Z'});  // R's slot 5 is empty in the default colour palette
-  EXPECT_EQ(frame->editSession.currentColor, 3);
+  EXPECT_EQ(inside(*frame).editSession().currentColor, 3);
   EXPECT_EQ(columnColor(0, 0), 3);
 }
 
@@ -112,9 +112,9 @@ TEST_F(ClueEntryTest, TheCursorMarkRecoloursTheRingAndKeepsTheDisc) {
   startEditing(6, 6);
   putCursor({1, 2, 1});
   keys({'5'});  // colour 2, dark red: its contrast colour is white
-  const Point c = frame->cursorCellOrigin();
+  const Point c = inside(*frame).cursorCellOrigin();
   const auto& b = inside(*frame).board().backBuffer;
-  const platform::Color fill = frame->model.palette[2], white = rgb(255, 255, 255);
+  const platform::Color fill = inside(*frame).model().palette[2], white = rgb(255, 255, 255);
   EXPECT_EQ(b.getPixel(c.x + 1, c.y + 1), white) << "corner";
   EXPECT_EQ(b.getPixel(c.x + 7, c.y + 1), white) << "the ring at the top";
   EXPECT_EQ(b.getPixel(c.x + 2, c.y + 4), white) << "outside the disc of radius 6.5";
@@ -157,11 +157,12 @@ TEST_F(ClueEntryTest, TheArrowsScrollTheCursorCellIntoViewWithOneCellOfMargin) {
 
   for (int i = 0; i < 29; ++i) {
     simulateKey(*frame, VK_RIGHT);
-    const int x = (5 + 1 + frame->editSession.clueCursorLine) * 15;
-    ASSERT_LE(x + 30, inside(*frame).scroll().offset().x + vw) << "line " << frame->editSession.clueCursorLine;
-    ASSERT_GE(x - 15, inside(*frame).scroll().offset().x) << "line " << frame->editSession.clueCursorLine;
+    const int x = (5 + 1 + inside(*frame).editSession().clueCursorLine) * 15;
+    ASSERT_LE(x + 30, inside(*frame).scroll().offset().x + vw)
+        << "line " << inside(*frame).editSession().clueCursorLine;
+    ASSERT_GE(x - 15, inside(*frame).scroll().offset().x) << "line " << inside(*frame).editSession().clueCursorLine;
   }
-  EXPECT_EQ(frame->editSession.clueCursorLine, 29);
+  EXPECT_EQ(inside(*frame).editSession().clueCursorLine, 29);
   EXPECT_EQ(inside(*frame).scroll().offset().x, (5 + 1 + 29) * 15 + 30 - vw) << "just far enough";
   EXPECT_EQ(inside(*frame).scroll().horizontalBar.pos(), inside(*frame).scroll().offset().x);
 
@@ -207,18 +208,18 @@ TEST_F(ClueEntryTest, WithoutClueAreaCellsUnderTheCursorTypingChangesNothing) {
   startEditing(5, 5, 2, 0);
   keys({'4', VK_DELETE, 'W'});
   EXPECT_EQ(columnNumber(0, 0), 0);
-  EXPECT_EQ(frame->editSession.currentColor, 3) << "the letter still chooses the colour";
+  EXPECT_EQ(inside(*frame).editSession().currentColor, 3) << "the letter still chooses the colour";
   simulateKey(*frame, VK_TAB);
   keys({'7'});
-  EXPECT_EQ(frame->model.rowClueCell[0][0], 7);
+  EXPECT_EQ(inside(*frame).model().rowClueCell[0][0], 7);
 }
 
 TEST_F(ClueEntryTest, OutsideEditingKeysDoNothing) {
   putStripedPuzzle(10, 10);
-  frame->model.columnClueCell.fill(0);
+  inside(*frame).model().columnClueCell.fill(0);
   keys({'5', 'W', VK_TAB, VK_RIGHT});
   EXPECT_EQ(columnNumber(0, 0), 0);
-  EXPECT_EQ(frame->editSession.currentColor, FirstDrawingColor);
+  EXPECT_EQ(inside(*frame).editSession().currentColor, FirstDrawingColor);
   EXPECT_EQ(cursor(), (Cursor{1, 0, 0}));
 }
 

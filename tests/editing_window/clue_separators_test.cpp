@@ -21,11 +21,11 @@ class ClueSeparatorsTest : public EditingTest {
   // Colour 2 dark, colour 3 light; a 10 x 10 picture with a ClueArea of 3 x 3.
   void startWithDarkAndLightColours() {
     startEditing(10, 10, 3, 3);
-    frame->model.palette[2] = rgb(1, 1, 1);
-    frame->model.palette[3] = rgb(250, 250, 0);
+    inside(*frame).model().palette[2] = rgb(1, 1, 1);
+    inside(*frame).model().palette[3] = rgb(250, 250, 0);
   }
   void typeAt(bool inColumns, int line, int depth, int number, ColorIndex color) {
-    PuzzleModel& m = frame->model;
+    PuzzleModel& m = inside(*frame).model();
     (inColumns ? m.columnClueCell : m.rowClueCell)[line][depth] = std::int8_t(number);
     (inColumns ? m.columnClueCellColor : m.rowClueCellColor)[line][depth] = color;
   }
@@ -33,7 +33,7 @@ class ClueSeparatorsTest : public EditingTest {
   // Every pixel of the grid lines inside both clue areas, the picture's border left out.
   std::set<std::pair<int, int>> clueGridPixels() const {
     const Point o = frame->boardOrigin();
-    const PuzzleModel& m = frame->model;
+    const PuzzleModel& m = inside(*frame).model();
     std::set<std::pair<int, int>> pixels;
     auto acrossLine = [](int offset) {
       const int r = ((offset % 75) + 75) % 75;
@@ -86,11 +86,11 @@ TEST_F(ClueSeparatorsTest, OnlyLinesBetweenTwoDarkNumberCellsAreGrey) {
   EXPECT_TRUE(greyExactlyAt(grey));
 
   // The numbers on the right of a shown puzzle: the solve view's clue lists follow the same rule.
-  frame->model.rowClueCount[3] = 2;
-  frame->model.rowClueLength[3][0] = 13;
-  frame->model.rowClueLength[3][1] = 18;
-  frame->model.rowClueColor[3][0] = frame->model.rowClueColor[3][1] = 2;
-  frame->redrawSolveView();
+  inside(*frame).model().rowClueCount[3] = 2;
+  inside(*frame).model().rowClueLength[3][0] = 13;
+  inside(*frame).model().rowClueLength[3][1] = 18;
+  inside(*frame).model().rowClueColor[3][0] = inside(*frame).model().rowClueColor[3][1] = 2;
+  inside(*frame).redrawSolveView();
   EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(o.x - 15, o.y + 3 * 15 + 7), MidGrey);
   EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(o.x - 30, o.y + 3 * 15 + 7), platform::Color(GridColor))
       << "left of 13";
@@ -101,7 +101,7 @@ TEST_F(ClueSeparatorsTest, TypingAndDeletingTurnTheLinesGreyAndBackAsAFullRedraw
   typeAt(false, 0, 0, 18, 2);
   frame->redrawEditView();
   click(clientPoint(-15 - 7, 7));  // row 0, depth 1
-  ASSERT_EQ(frame->editSession.clueCursorDepth, 1);
+  ASSERT_EQ(inside(*frame).editSession().clueCursorDepth, 1);
   keys({'1', '3'});
   const Point o = frame->boardOrigin();
   EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(o.x - 15, o.y + 7), MidGrey);

@@ -19,7 +19,7 @@ using platform::IDOK;
 class EditCommandsTest : public EditingTest {
  protected:
   bool choose(int command) {
-    frame->updateMenuState();
+    inside(*frame).updateMenuState();
     return chooseMenuItem(*frame, command);
   }
   // Edit > Stop with the dialog answered as a person would: a radio button, then OK.
@@ -39,12 +39,12 @@ class EditCommandsTest : public EditingTest {
     int clueAreaWidth, clueAreaHeight;
   };
   Clues clues() const {
-    const PuzzleModel& m = frame->model;
+    const PuzzleModel& m = inside(*frame).model();
     return {m.columnClueCount, m.rowClueCount, m.columnClueLength, m.rowClueLength,
             m.columnClueColor, m.rowClueColor, m.clueAreaWidth,    m.clueAreaHeight};
   }
   void expectSameClues(const Clues& a, const Clues& b) {
-    const PuzzleModel& m = frame->model;
+    const PuzzleModel& m = inside(*frame).model();
     EXPECT_EQ(a.clueAreaWidth, b.clueAreaWidth);
     EXPECT_EQ(a.clueAreaHeight, b.clueAreaHeight);
     for (int x = 0; x < m.width; ++x) {
@@ -67,7 +67,7 @@ class EditCommandsTest : public EditingTest {
 };
 
 TEST_F(EditCommandsTest, StartLaysEachClueListOutWithItsLastBlockNextToThePicture) {
-  PuzzleModel& m = frame->model;
+  PuzzleModel& m = inside(*frame).model();
   m.width = 4;
   m.height = 8;
   m.loadDefaultPalette(PuzzleType::Colour);
@@ -76,11 +76,11 @@ TEST_F(EditCommandsTest, StartLaysEachClueListOutWithItsLastBlockNextToThePictur
   for (int y = 0; y < 8; ++y) m.picture[2][y] = column2[y] == '.' ? BackgroundColor : ColorIndex(column2[y] - 'a' + 2);
   m.deriveCluesFromPicture();
   showPuzzle();
-  frame->editSession.currentColor = 4;
+  inside(*frame).editSession().currentColor = 4;
 
   ASSERT_TRUE(choose(CmdEditStart));
   EXPECT_TRUE(inside(*frame).editing());
-  EXPECT_EQ(frame->editSession.currentColor, FirstDrawingColor);
+  EXPECT_EQ(inside(*frame).editSession().currentColor, FirstDrawingColor);
   EXPECT_EQ(inside(*frame).status().text(), "Шедевр");
   EXPECT_EQ(m.columnClueCell[2][0], 2);
   EXPECT_EQ(m.columnClueCell[2][1], 1);
@@ -113,7 +113,7 @@ TEST_F(EditCommandsTest, NumbersTypedWithTheKeyboardBecomeTheCondition) {
   keys({VK_TAB, '1', VK_LEFT, 'Q', '1', VK_DOWN, '1', VK_RIGHT, 'W', '1'});
   stopChoosing(ConditionDialog::CluesButton);
   ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].text;
-  const PuzzleModel& m = frame->model;
+  const PuzzleModel& m = inside(*frame).model();
   ASSERT_FALSE(inside(*frame).editing());
   EXPECT_EQ(m.columnClueCount[0], 1);
   EXPECT_EQ(m.columnClueLength[0][0], 2);
@@ -149,7 +149,7 @@ class ClueErrorTest : public EditCommandsTest, public ::testing::WithParamInterf
 
 TEST_P(ClueErrorTest, StopShowsTheFirstErrorAndEditingGoesOn) {
   startEditing(3, 3, 2, 2);
-  PuzzleModel& m = frame->model;
+  PuzzleModel& m = inside(*frame).model();
   putCells(GetParam().columns, m.columnClueCell, m.columnClueCellColor);
   putCells(GetParam().rows, m.rowClueCell, m.rowClueCellColor);
   const Clues before = clues();
@@ -202,7 +202,7 @@ TEST_F(EditCommandsTest, ThePictureIsRefusedWithAMessageWhileACellIsUnknown) {
 
   setPicture({"a.a", "..b"});
   stopChoosing(ConditionDialog::PictureButton);
-  const PuzzleModel& m = frame->model;
+  const PuzzleModel& m = inside(*frame).model();
   ASSERT_FALSE(inside(*frame).editing());
   EXPECT_EQ(m.rowClueCount[0], 2);
   EXPECT_EQ(m.columnClueCount[2], 2);
@@ -214,7 +214,7 @@ TEST_F(EditCommandsTest, ThePictureIsRefusedWithAMessageWhileACellIsUnknown) {
 
 TEST_F(EditCommandsTest, StopClosedWithEscapeLeavesEditingAsItWas) {
   startEditing(3, 2);
-  frame->model.columnClueCell[0][0] = 5;
+  inside(*frame).model().columnClueCell[0][0] = 5;
   ui.answerDialog([](Dialog& d) {
     d.radio(ConditionDialog::PictureButton).click();
     pressEscape(d);
@@ -223,7 +223,7 @@ TEST_F(EditCommandsTest, StopClosedWithEscapeLeavesEditingAsItWas) {
   EXPECT_EQ(ui.dialogsRun, 1);
   EXPECT_TRUE(inside(*frame).editing());
   EXPECT_TRUE(ui.messages.empty()) << "the bad clues were not even checked";
-  EXPECT_EQ(frame->model.columnClueCell[0][0], 5);
+  EXPECT_EQ(inside(*frame).model().columnClueCell[0][0], 5);
 }
 
 TEST_F(EditCommandsTest, CleanWorkAreaEmptiesThePictureForItsMode) {
@@ -231,7 +231,7 @@ TEST_F(EditCommandsTest, CleanWorkAreaEmptiesThePictureForItsMode) {
   ASSERT_TRUE(choose(CmdCleanWorkArea));
   EXPECT_EQ(picture(), std::vector<std::string>(6, "??????")) << "unknown, ready to solve";
   const platform::Point o = frame->boardOrigin();
-  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(o.x + 7, o.y + 7), frame->model.palette[UnknownColor]);
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(o.x + 7, o.y + 7), inside(*frame).model().palette[UnknownColor]);
 
   ASSERT_TRUE(choose(CmdEditStart));
   setPicture({"abc...", "c.a...", "......", "......", "......", "....bb"});
@@ -242,7 +242,7 @@ TEST_F(EditCommandsTest, CleanWorkAreaEmptiesThePictureForItsMode) {
 
 TEST_F(EditCommandsTest, CleanParametersEmptiesTheTypedNumbersOnlyWhileEditing) {
   putStripedPuzzle(6, 6);
-  PuzzleModel& m = frame->model;
+  PuzzleModel& m = inside(*frame).model();
   m.copyCluesToClueArea();
   frame->sendMessage(platform::WM_COMMAND, platform::makeWParam(CmdCleanParameters, 0));
   EXPECT_NE(m.columnClueCell[0][0], 0) << "outside editing nothing happens";

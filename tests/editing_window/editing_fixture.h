@@ -16,13 +16,13 @@ class EditingTest : public MainFrameTest {
  protected:
   // A new colour puzzle: every cell background, an empty ClueArea of the given size.
   void startEditing(int width, int height, int clueAreaWidth = 3, int clueAreaHeight = 3) {
-    PuzzleModel& m = frame->model;
+    PuzzleModel& m = inside(*frame).model();
     m.width = std::int8_t(width);
     m.height = std::int8_t(height);
     m.clueAreaWidth = clueAreaWidth;
     m.clueAreaHeight = clueAreaHeight;
     m.resetForNewPuzzle(PuzzleType::Colour);
-    frame->enterEditing("Шедевр");
+    inside(*frame).enterEditing("Шедевр");
     platform::processPostedMessages();
   }
 
@@ -36,7 +36,7 @@ class EditingTest : public MainFrameTest {
   }
 
   std::vector<std::string> picture() const {
-    const PuzzleModel& m = frame->model;
+    const PuzzleModel& m = inside(*frame).model();
     std::vector<std::string> rows(m.height, std::string(m.width, ' '));
     for (int y = 0; y < m.height; ++y)
       for (int x = 0; x < m.width; ++x) rows[y][x] = cellChar(m.picture[x][y]);
@@ -45,7 +45,7 @@ class EditingTest : public MainFrameTest {
 
   // The same characters into the model, then the board redrawn as editing draws it.
   void setPicture(const std::vector<std::string>& rows) {
-    PuzzleModel& m = frame->model;
+    PuzzleModel& m = inside(*frame).model();
     for (int y = 0; y < m.height; ++y)
       for (int x = 0; x < m.width; ++x) {
         char ch = rows[y][x];
@@ -79,7 +79,7 @@ class EditingTest : public MainFrameTest {
     for (int code : codes) simulateKey(*frame, code);
   }
 
-  void useTool(ToolId tool) { frame->editSession.currentTool = tool; }
+  void useTool(ToolId tool) { inside(*frame).editSession().currentTool = tool; }
 
   // The back buffer equals a full edit-view redraw of the same model, pixel for pixel.
   void expectBoardAsRedrawn() {

@@ -22,19 +22,20 @@ TEST_F(MousePaintingTest, APencilDragPaintsEveryCellItCrossesAndTheBoardShowsThe
                            "....aa..",
                            "........",
                        }));
-  EXPECT_EQ(frame->editSession.dragging, 0);
+  EXPECT_EQ(inside(*frame).editSession().dragging, 0);
   EXPECT_FALSE(frame->hasCapture());
   const Point o = frame->boardOrigin();
-  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(o.x + 5 * 15 + 7, o.y + 2 * 15 + 7), frame->model.palette[2]);
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(o.x + 5 * 15 + 7, o.y + 2 * 15 + 7),
+            inside(*frame).model().palette[2]);
   EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(o.x + 6 * 15 + 7, o.y + 2 * 15 + 7),
-            frame->model.palette[BackgroundColor]);
+            inside(*frame).model().palette[BackgroundColor]);
 }
 
 TEST_F(MousePaintingTest, AFastDragThatSkipsPixelsStillPaintsEveryCellOnItsWay) {
   startEditing(10, 10);
   // One move event across the whole diagonal.
   drag({clientPoint(1, 1), clientPoint(148, 148)});
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(frame->model.picture[i][i], FirstDrawingColor) << i;
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(inside(*frame).model().picture[i][i], FirstDrawingColor) << i;
   int painted = 0;
   for (const std::string& row : picture()) painted += int(std::count(row.begin(), row.end(), 'a'));
   EXPECT_EQ(painted, 10);
@@ -52,12 +53,12 @@ TEST_F(MousePaintingTest, TheDragGoesOnOutsideTheWindowAndOnlyTheInsidePartIsPai
 TEST_F(MousePaintingTest, AMoveBackOntoTheLastPointPaintsNothingAndOnePixelDoes) {
   startEditing(6, 3);
   press(cellCentre(0, 0));
-  frame->model.picture[0][0] = BackgroundColor;
+  inside(*frame).model().picture[0][0] = BackgroundColor;
   moveTo(cellCentre(0, 0));
-  EXPECT_EQ(frame->model.picture[0][0], BackgroundColor);
+  EXPECT_EQ(inside(*frame).model().picture[0][0], BackgroundColor);
   moveTo(clientPoint(8, 7));
-  EXPECT_EQ(frame->model.picture[0][0], FirstDrawingColor);
-  EXPECT_EQ(frame->editSession.lastDragPoint, (Point{8, 7}));
+  EXPECT_EQ(inside(*frame).model().picture[0][0], FirstDrawingColor);
+  EXPECT_EQ(inside(*frame).editSession().lastDragPoint, (Point{8, 7}));
   release(clientPoint(8, 7));
 }
 
@@ -74,7 +75,7 @@ class BrushTest : public MousePaintingTest, public ::testing::WithParamInterface
 TEST_P(BrushTest, StampsItsSquareClippedToThePicture) {
   startEditing(6, 6);
   useTool(ToolId::Brush);
-  frame->editSession.brushSize = GetParam().brushSize;
+  inside(*frame).editSession().brushSize = GetParam().brushSize;
   click(cellCentre(GetParam().column, GetParam().row));
   EXPECT_EQ(picture(), GetParam().expected);
   expectBoardAsRedrawn();
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MousePaintingTest, ABrushDragStampsAlongTheWay) {
   startEditing(10, 6);
   useTool(ToolId::Brush);
-  frame->editSession.brushSize = 0;
+  inside(*frame).editSession().brushSize = 0;
   drag({cellCentre(1, 1), cellCentre(6, 1)});
   EXPECT_EQ(picture(), (std::vector<std::string>{
                            "..........",
@@ -110,14 +111,15 @@ TEST_F(MousePaintingTest, ABrushDragStampsAlongTheWay) {
 TEST_F(MousePaintingTest, ALineIsPreviewedInTheCurrentColourAndPaintedOnlyInsideAfterTheRelease) {
   startEditing(8, 5);
   useTool(ToolId::Line);
-  frame->editSession.currentColor = 3;
+  inside(*frame).editSession().currentColor = 3;
   press(cellCentre(1, 1));
   moveTo(cellCentre(4, 1));
   EXPECT_EQ(picture()[1], ".****...");
   for (int c = PreviewOffset; c < 2 * PreviewOffset; ++c)
-    EXPECT_EQ(frame->model.palette[c], frame->model.palette[3]) << c;
+    EXPECT_EQ(inside(*frame).model().palette[c], inside(*frame).model().palette[3]) << c;
   const Point o = frame->boardOrigin();
-  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(o.x + 3 * 15 + 7, o.y + 15 + 7), frame->model.palette[3])
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(o.x + 3 * 15 + 7, o.y + 15 + 7),
+            inside(*frame).model().palette[3])
       << "a marked cell shows";
 
   moveTo(clientPoint(20 * 15, 15 + 7));
@@ -141,7 +143,7 @@ TEST_F(MousePaintingTest, ALineReleasedOnItsAnchorPaintsNothingAndLeavesNoMark) 
   // The release comes back to the anchor without a move there first.
   release(cellCentre(2, 2));
   EXPECT_EQ(picture(), std::vector<std::string>(5, "........"));
-  EXPECT_EQ(frame->editSession.dragging, 0);
+  EXPECT_EQ(inside(*frame).editSession().dragging, 0);
   expectBoardAsRedrawn();
 }
 
@@ -166,12 +168,12 @@ TEST_F(MousePaintingTest, TheEyedropperPicksAColourAndGoesOnAsAPencil) {
   setPicture({"....c.", "......", "......"});
   useTool(ToolId::Eyedropper);
   click(cellCentre(1, 1));
-  EXPECT_EQ(frame->editSession.currentTool, ToolId::Eyedropper) << "a background cell gives nothing";
-  EXPECT_EQ(frame->editSession.currentColor, FirstDrawingColor);
+  EXPECT_EQ(inside(*frame).editSession().currentTool, ToolId::Eyedropper) << "a background cell gives nothing";
+  EXPECT_EQ(inside(*frame).editSession().currentColor, FirstDrawingColor);
 
   drag({cellCentre(4, 0), cellCentre(4, 2)});
-  EXPECT_EQ(frame->editSession.currentTool, ToolId::Pencil);
-  EXPECT_EQ(frame->editSession.currentColor, 4);
+  EXPECT_EQ(inside(*frame).editSession().currentTool, ToolId::Pencil);
+  EXPECT_EQ(inside(*frame).editSession().currentColor, 4);
   EXPECT_EQ(picture(), (std::vector<std::string>{"....c.", "....c.", "....c."}));
 }
 
@@ -208,7 +210,7 @@ TEST_F(MousePaintingTest, PaintedCellsAtEveryGridOffsetAreDrawnAsTheFullRedrawDr
   startEditing(12, 12);
   // A diagonal and a row cross cells of every position within a group of five.
   drag({cellCentre(0, 0), cellCentre(11, 11)});
-  frame->editSession.currentColor = 4;
+  inside(*frame).editSession().currentColor = 4;
   drag({cellCentre(0, 6), cellCentre(11, 6)});
   expectBoardAsRedrawn();
 }

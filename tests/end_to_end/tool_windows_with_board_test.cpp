@@ -21,19 +21,19 @@ TEST_F(ToolWindowsWithBoardTest, EyedropperPicksAColourThatThePaletteAndToolsWin
   type("W");
   click(cellCentre(2, 2));
   type("Q");
-  ASSERT_EQ(frame->editSession.currentColor, 2);
+  ASSERT_EQ(inside(*frame).editSession().currentColor, 2);
   EXPECT_TRUE(paletteHighlights(0));
 
   clickToolButton(ToolId::Eyedropper);
-  ASSERT_EQ(frame->editSession.currentTool, ToolId::Eyedropper);
+  ASSERT_EQ(inside(*frame).editSession().currentTool, ToolId::Eyedropper);
   EXPECT_TRUE(toolShownPressed(ToolId::Eyedropper));
   click(cellCentre(0, 0));
-  EXPECT_EQ(frame->editSession.currentTool, ToolId::Eyedropper) << "a background cell gives no colour";
+  EXPECT_EQ(inside(*frame).editSession().currentTool, ToolId::Eyedropper) << "a background cell gives no colour";
 
   // The press that picks goes on as a pencil stroke in the picked colour.
   drag({cellCentre(2, 2), cellCentre(4, 2)});
-  EXPECT_EQ(frame->editSession.currentColor, 3);
-  EXPECT_EQ(frame->editSession.currentTool, ToolId::Pencil);
+  EXPECT_EQ(inside(*frame).editSession().currentColor, 3);
+  EXPECT_EQ(inside(*frame).editSession().currentTool, ToolId::Pencil);
   EXPECT_EQ(picture()[2], "..bbb");
   EXPECT_TRUE(paletteHighlights(1));
   EXPECT_TRUE(toolShownPressed(ToolId::Pencil));
@@ -55,14 +55,15 @@ TEST_F(ToolWindowsWithBoardTest, ToolWindowsShowExactlyWhileEditing) {
 
   choose(CmdEditStart);
   EXPECT_TRUE(toolWindowsVisible()) << "Edit > Start";
-  EXPECT_EQ(frame->editSession.settingsWindow->edits[0].text(), "6") << "the Settings window shows the opened sizes";
+  EXPECT_EQ(inside(*frame).editSession().settingsWindow->edits[0].text(), "6")
+      << "the Settings window shows the opened sizes";
   stopEditingWith(ConditionDialog::PictureButton);
   EXPECT_FALSE(toolWindowsVisible()) << "Edit > Stop";
 
   ui.answerFile(path("work.drf"));
   choose(CmdOpenDraft);
   EXPECT_TRUE(toolWindowsVisible()) << "Open draft";
-  EXPECT_EQ(frame->model.width, 4);
+  EXPECT_EQ(inside(*frame).model().width, 4);
   EXPECT_EQ(picture()[1], ".a..");
   EXPECT_TRUE(ui.messages.empty());
 }
@@ -91,15 +92,15 @@ TEST_P(SettingsShrinkTest, AppliedSizesRedrawTheBoardAndKeepTheCursorInside) {
   const ShrinkCase& c = GetParam();
   newPuzzle(10, 10, 3, 3);
   click(clueCellCentre(c.inColumns, c.line, c.depth));
-  ASSERT_EQ(frame->editSession.clueCursorLine, c.line);
-  ASSERT_EQ(frame->editSession.clueCursorDepth, c.depth);
+  ASSERT_EQ(inside(*frame).editSession().clueCursorLine, c.line);
+  ASSERT_EQ(inside(*frame).editSession().clueCursorDepth, c.depth);
 
-  SettingsWindow& settings = *frame->editSession.settingsWindow;
+  SettingsWindow& settings = *inside(*frame).editSession().settingsWindow;
   settings.edits[c.edit].setText(c.edit < 2 ? "5" : "1");
   settings.applyButton.click();
   platform::processPostedMessages();
   ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].text;
-  const PuzzleModel& m = frame->model;
+  const PuzzleModel& m = inside(*frame).model();
   const int sizes[4] = {m.width, m.height, m.clueAreaWidth, m.clueAreaHeight};
   ASSERT_EQ(sizes[c.edit], c.edit < 2 ? 5 : 1);
   EXPECT_EQ(inside(*frame).board().boardWidth, 15 * (m.width + m.clueAreaWidth + 2));
@@ -113,8 +114,8 @@ TEST_P(SettingsShrinkTest, AppliedSizesRedrawTheBoardAndKeepTheCursorInside) {
                                                : boardPoint(7, -2 * 15);
   EXPECT_EQ(shown.getPixel(beyond.x, beyond.y), inside(*frame).board().backgroundBrush);
 
-  EXPECT_EQ(frame->editSession.clueCursorLine, c.clampedLine);
-  EXPECT_EQ(frame->editSession.clueCursorDepth, c.clampedDepth);
+  EXPECT_EQ(inside(*frame).editSession().clueCursorLine, c.clampedLine);
+  EXPECT_EQ(inside(*frame).editSession().clueCursorDepth, c.clampedDepth);
   type("7");
   const auto& cells = c.inColumns ? m.columnClueCell : m.rowClueCell;
   EXPECT_EQ(cells[c.clampedLine][c.clampedDepth], 7);

@@ -31,15 +31,15 @@ class UndoTest : public EndToEndTest {
   using EndToEndTest::ui;
 
   void paletteKey(int key) {
-    simulateKey(*frame->editSession.paletteWindow, key);
+    simulateKey(*inside(*frame).editSession().paletteWindow, key);
     platform::processPostedMessages();
   }
   void paletteRightClick(Point p) {
-    simulateMouse(*frame->editSession.paletteWindow, platform::WM_RBUTTONUP, p);
+    simulateMouse(*inside(*frame).editSession().paletteWindow, platform::WM_RBUTTONUP, p);
     platform::processPostedMessages();
   }
   void applySettings(int edit, const std::string& text) {
-    SettingsWindow& settings = *frame->editSession.settingsWindow;
+    SettingsWindow& settings = *inside(*frame).editSession().settingsWindow;
     settings.edits[edit].setText(text);
     settings.applyButton.click();
     platform::processPostedMessages();
@@ -54,7 +54,7 @@ class UndoTest : public EndToEndTest {
     type("12");
     click(clueCellCentre(false, 1, 1));
     type("7");
-    frame->editSession.history.clear();
+    inside(*frame).editSession().history.clear();
   }
 
   // The back buffer equals a full edit-view redraw of the same model, pixel for pixel.
@@ -137,28 +137,29 @@ class UndoStepTest : public UndoTest, public ::testing::WithParamInterface<StepC
 
 TEST_P(UndoStepTest, OneUndoGivesBackTheStateBeforeAndOneRedoTheStateAfter) {
   startWithSomeWork();
-  const EditableState before = captureEditableState(frame->model);
+  const EditableState before = captureEditableState(inside(*frame).model());
   EXPECT_FALSE(enabled(CmdUndo));
   GetParam().step(*this);
-  const EditableState after = captureEditableState(frame->model);
+  const EditableState after = captureEditableState(inside(*frame).model());
   ASSERT_NE(before, after) << "the step changed nothing";
   ASSERT_TRUE(enabled(CmdUndo));
   EXPECT_FALSE(enabled(CmdRedo));
 
   choose(CmdUndo);
-  EXPECT_EQ(captureEditableState(frame->model), before);
+  EXPECT_EQ(captureEditableState(inside(*frame).model()), before);
   EXPECT_TRUE(boardAsRedrawn());
   EXPECT_FALSE(enabled(CmdUndo)) << "the step was exactly one";
   ASSERT_TRUE(enabled(CmdRedo));
 
   choose(CmdRedo);
-  EXPECT_EQ(captureEditableState(frame->model), after);
+  EXPECT_EQ(captureEditableState(inside(*frame).model()), after);
   EXPECT_TRUE(boardAsRedrawn());
   EXPECT_FALSE(enabled(CmdRedo));
-  const PuzzleModel& m = frame->model;
+  const PuzzleModel& m = inside(*frame).model();
   const int sizes[4] = {m.width, m.height, m.clueAreaWidth, m.clueAreaHeight};
   for (int i = 0; i < 4; ++i)
-    EXPECT_EQ(frame->editSession.settingsWindow->edits[i].text(), std::to_string(sizes[i])) << "Settings box " << i;
+    EXPECT_EQ(inside(*frame).editSession().settingsWindow->edits[i].text(), std::to_string(sizes[i]))
+        << "Settings box " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, UndoStepTest, ::testing::ValuesIn(StepCases),
@@ -181,8 +182,8 @@ TEST_F(UndoTest, AtLeastAHundredStepsGoBackInOrderAndANewStepDropsTheRedoSteps) 
   for (int i = steps + 4; i >= 5; --i) {
     ASSERT_TRUE(enabled(CmdUndo)) << i;
     choose(CmdUndo);
-    ASSERT_EQ(frame->model.picture[i % 12][i / 12], BackgroundColor) << i;
-    ASSERT_EQ(frame->model.picture[(i - 1) % 12][(i - 1) / 12], FirstDrawingColor) << i;
+    ASSERT_EQ(inside(*frame).model().picture[i % 12][i / 12], BackgroundColor) << i;
+    ASSERT_EQ(inside(*frame).model().picture[(i - 1) % 12][(i - 1) / 12], FirstDrawingColor) << i;
   }
   EXPECT_FALSE(enabled(CmdUndo)) << "the oldest steps are forgotten";
   EXPECT_TRUE(boardAsRedrawn());
@@ -196,14 +197,14 @@ TEST_F(UndoTest, CtrlZUndoesAndCtrlYAndCtrlShiftZRedoWithoutTypingALetter) {
   startWithSomeWork();
   click(clueCellCentre(true, 2, 0));
   drag({cellCentre(0, 5), cellCentre(9, 5)});
-  const EditableState after = captureEditableState(frame->model);
+  const EditableState after = captureEditableState(inside(*frame).model());
   simulateKey(*frame, 'Z', platform::MK_CONTROL);
   EXPECT_EQ(picture()[5], "..........");
   simulateKey(*frame, 'Y', platform::MK_CONTROL);
-  EXPECT_EQ(captureEditableState(frame->model), after);
+  EXPECT_EQ(captureEditableState(inside(*frame).model()), after);
   simulateKey(*frame, 'Z', platform::MK_CONTROL);
   simulateKey(*frame, 'Z', platform::MK_CONTROL | platform::MK_SHIFT);
-  EXPECT_EQ(captureEditableState(frame->model), after) << "no letter recoloured the number under the cursor";
+  EXPECT_EQ(captureEditableState(inside(*frame).model()), after) << "no letter recoloured the number under the cursor";
   EXPECT_TRUE(boardAsRedrawn());
 }
 

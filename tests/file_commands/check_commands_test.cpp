@@ -16,8 +16,8 @@ using testing_support::pictureModel;
 class CheckCommands : public FileCommandsTest {
  protected:
   void putPicture(const std::vector<std::string>& rows) {
-    frame->model = pictureModel(rows);
-    frame->model.deriveCluesFromPicture();
+    inside(*frame).model() = pictureModel(rows);
+    inside(*frame).model().deriveCluesFromPicture();
     showPuzzle();
   }
   // Timer 1 ticks until the end of the check is shown; false if it never comes.
@@ -33,7 +33,7 @@ class CheckCommands : public FileCommandsTest {
     const platform::Rect r = inside(*frame).board().pictureCellRect(x, y);
     const ColorValue middle =
         inside(*frame).board().backBuffer.getPixel((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    return middle == contrastTextColor(frame->model.palette[frame->model.picture[x][y]]);
+    return middle == contrastTextColor(inside(*frame).model().palette[inside(*frame).model().picture[x][y]]);
   }
 };
 
@@ -44,7 +44,7 @@ TEST_F(CheckCommands, IsRefusedWhileEditingAndForDamagedClues) {
   inside(*frame).editing() = true;
   command(CmdSolveCheck);
   inside(*frame).editing() = false;
-  frame->model.rowClueColor[2][0] = 1;
+  inside(*frame).model().rowClueColor[2][0] = 1;
   command(CmdSolveCheck);
   ASSERT_EQ(ui.messages.size(), 2u);
   EXPECT_EQ(ui.messages[0].text, "Сначала необходимо закончить редактирование");
@@ -55,40 +55,40 @@ TEST_F(CheckCommands, IsRefusedWhileEditingAndForDamagedClues) {
 
 TEST_F(CheckCommands, AUniquePuzzleEndsWithItsSolutionAndGrade) {
   putPicture({"2221", "2113", "2233"});  // a line without clues is fine for the check
-  frame->model.cleanWorkArea(false);
-  frame->redrawCells();
+  inside(*frame).model().cleanWorkArea(false);
+  inside(*frame).redrawCells();
   command(CmdSolveCheck);
-  EXPECT_EQ(frame->model.picture[0][0], UnknownColor) << "the board is not cleared or filled at the start";
+  EXPECT_EQ(inside(*frame).model().picture[0][0], UnknownColor) << "the board is not cleared or filled at the start";
   EXPECT_EQ(statusText(), "Проверка...");
   ASSERT_TRUE(tickUntilTheCheckIsShown());
   EXPECT_TRUE(
       std::regex_match(statusText(), std::regex("Решение единственное \\(логикой по линиям\\), [0-9.]+ сек\\.")))
       << statusText();
   EXPECT_EQ(inside(*frame).status().holdTicks(), 0);
-  EXPECT_EQ(frame->model.picture[3][1], 3);
+  EXPECT_EQ(inside(*frame).model().picture[3][1], 3);
   EXPECT_TRUE(boardShowsThePicture());
 }
 
 TEST_F(CheckCommands, SeveralSolutionsShowTheFirstWithTheCellsTheSecondChangesMarked) {
   putPicture({"21", "12"});
   command(CmdSolveCheck);
-  EXPECT_TRUE(frame->solveRunning() || inside(*frame).worker().check->finished());
+  EXPECT_TRUE(inside(*frame).solveRunning() || inside(*frame).worker().check->finished());
   ASSERT_TRUE(tickUntilTheCheckIsShown());
   EXPECT_TRUE(std::regex_match(statusText(), std::regex("Решений несколько: .* [0-9.]+ сек\\."))) << statusText();
   for (int x = 0; x < 2; ++x)
     for (int y = 0; y < 2; ++y) EXPECT_TRUE(cellHasMark(x, y)) << "every cell differs: " << x << "," << y;
-  frame->redrawCells();
+  inside(*frame).redrawCells();
   EXPECT_FALSE(cellHasMark(0, 0)) << "the full redraw takes the marks away";
   EXPECT_TRUE(boardShowsThePicture());
 }
 
 TEST_F(CheckCommands, ContradictingCluesLeaveTheBoardAsItWas) {
   putPicture({"21", "12"});
-  frame->model.rowClueLength[0][0] = 2;
+  inside(*frame).model().rowClueLength[0][0] = 2;
   command(CmdSolveCheck);
   ASSERT_TRUE(tickUntilTheCheckIsShown());
   EXPECT_TRUE(std::regex_match(statusText(), std::regex("Решений нет: .* [0-9.]+ сек\\."))) << statusText();
-  EXPECT_EQ(frame->model.picture[1][0], 1);
+  EXPECT_EQ(inside(*frame).model().picture[1][0], 1);
   EXPECT_TRUE(boardShowsThePicture());
 }
 
@@ -96,7 +96,7 @@ TEST_F(CheckCommands, StopEndsTheCheckAndTheMenuGreysMeanwhile) {
   putHeldPuzzle();
   command(CmdSolveCheck);
   fireTimer(*frame, MenuTimer);
-  ASSERT_TRUE(frame->solveRunning()) << "the held check waits for the stop";
+  ASSERT_TRUE(inside(*frame).solveRunning()) << "the held check waits for the stop";
   EXPECT_EQ(statusText(), "Проверка...");
   EXPECT_FALSE(frame->isMenuItemEnabled(CmdSolveStart));
   EXPECT_FALSE(frame->isMenuItemEnabled(CmdSolveCheck));

@@ -74,11 +74,11 @@ class FileCommandsTest : public MainFrameTest {
 
   // Every picture cell on the board has the colour of its model cell.
   ::testing::AssertionResult boardShowsThePicture() {
-    for (int x = 0; x < frame->model.width; ++x)
-      for (int y = 0; y < frame->model.height; ++y) {
+    for (int x = 0; x < inside(*frame).model().width; ++x)
+      for (int y = 0; y < inside(*frame).model().height; ++y) {
         const platform::Rect r = inside(*frame).board().pictureCellRect(x, y);
         const ColorValue shown = inside(*frame).board().backBuffer.getPixel(r.left, r.top);
-        if (shown != frame->model.palette[frame->model.picture[x][y]])
+        if (shown != inside(*frame).model().palette[inside(*frame).model().picture[x][y]])
           return ::testing::AssertionFailure() << "cell " << x << "," << y;
       }
     return ::testing::AssertionSuccess();

@@ -80,26 +80,26 @@ TEST_P(NewCommand, ChecksTheSizesInOrderAndMakesTheEmptyPuzzle) {
     EXPECT_EQ(ui.messages[0].caption, "Ошибка!");
     EXPECT_EQ(ui.messages[0].icon, platform::MessageIcon::Warning);
     EXPECT_FALSE(inside(*frame).hasPuzzle()) << "the dialog stayed open and was left with Esc";
-    EXPECT_EQ(frame->model.width, 0);
+    EXPECT_EQ(inside(*frame).model().width, 0);
     return;
   }
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(inside(*frame).hasPuzzle());
   EXPECT_TRUE(inside(*frame).editing());
   EXPECT_EQ(statusText(), "Пока не шедевр");
-  EXPECT_EQ(frame->model.width, std::atoi(c.w));
-  EXPECT_EQ(frame->model.clueAreaHeight, std::atoi(c.ch));
+  EXPECT_EQ(inside(*frame).model().width, std::atoi(c.w));
+  EXPECT_EQ(inside(*frame).model().clueAreaHeight, std::atoi(c.ch));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NewCommand, ::testing::ValuesIn(ParametersCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileCommandsTest, NewLoadsThePaletteOfTheTypeAndClearsEveryCell) {
-  frame->model.picture[255][255] = 7;
-  frame->model.columnClueCell[3][2] = 4;
+  inside(*frame).model().picture[255][255] = 7;
+  inside(*frame).model().columnClueCell[3][2] = 4;
   ui.answerDialog(fillParameters("10", "5", "2", "3"));
   command(CmdNew);
-  const PuzzleModel& m = frame->model;
+  const PuzzleModel& m = inside(*frame).model();
   EXPECT_EQ(m.width, 10);
   EXPECT_EQ(m.height, 5);
   EXPECT_EQ(m.clueAreaWidth, 2);
@@ -110,7 +110,7 @@ TEST_F(FileCommandsTest, NewLoadsThePaletteOfTheTypeAndClearsEveryCell) {
   EXPECT_EQ(m.palette[5], 0u);
   EXPECT_EQ(m.picture[255][255], BackgroundColor);
   EXPECT_EQ(m.columnClueCell[3][2], 0);
-  EXPECT_EQ(frame->editSession.currentColor, 2);
+  EXPECT_EQ(inside(*frame).editSession().currentColor, 2);
 
   ui.answerDialog(fillParameters("10", "5", "2", "3", false));
   command(CmdNew);
@@ -131,7 +131,7 @@ TEST_F(FileCommandsTest, NewCancelledAfterAnErrorStoresNothing) {
   });
   command(CmdNew);
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"Неправилная высота оцифровки"});
-  EXPECT_EQ(frame->model.width, 30);
+  EXPECT_EQ(inside(*frame).model().width, 30);
   EXPECT_FALSE(inside(*frame).editing());
 }
 
@@ -188,7 +188,7 @@ TEST_F(FileCommandsTest, EachFileDialogAsksWithItsDefaultNameAndFilter) {
   EXPECT_EQ(ui.fileRequests[4].defaultName, (here / "myDraft.drf").string());
   EXPECT_TRUE(ui.fileRequests[4].save);
   EXPECT_TRUE(ui.messages.empty()) << "cancelling changes nothing";
-  EXPECT_EQ(frame->model.width, 10);
+  EXPECT_EQ(inside(*frame).model().width, 10);
 }
 
 struct FormatCase {
@@ -221,17 +221,17 @@ TEST_P(OpenAndSolve, ShowsThePuzzleAndSolvesItLive) {
   EXPECT_TRUE(inside(*frame).hasPuzzle());
   EXPECT_FALSE(inside(*frame).editing());
   EXPECT_EQ(statusText(), "Шедевр");
-  EXPECT_EQ(frame->model.clueAreaHeight, original.clueAreaHeight) << "the ClueArea fits the clues";
-  EXPECT_EQ(frame->model.columnClueCount, original.columnClueCount);
+  EXPECT_EQ(inside(*frame).model().clueAreaHeight, original.clueAreaHeight) << "the ClueArea fits the clues";
+  EXPECT_EQ(inside(*frame).model().columnClueCount, original.columnClueCount);
 
   command(CmdSolveStart);
   EXPECT_TRUE(inside(*frame).worker().liveSolve);
   ASSERT_TRUE(tickUntilTheSolveIsShown());
   EXPECT_TRUE(std::regex_match(statusText(), std::regex("Решено за [0-9]+(\\.[0-9])? сек\\."))) << statusText();
-  EXPECT_TRUE(samePicture(frame->model, original));
-  for (int x = 0; x < frame->model.width; ++x)
-    for (int y = 0; y < frame->model.height; ++y)
-      ASSERT_EQ(frame->model.picture[x][y], inside(*frame).worker().solver->cell(x, y));
+  EXPECT_TRUE(samePicture(inside(*frame).model(), original));
+  for (int x = 0; x < inside(*frame).model().width; ++x)
+    for (int y = 0; y < inside(*frame).model().height; ++y)
+      ASSERT_EQ(inside(*frame).model().picture[x][y], inside(*frame).worker().solver->cell(x, y));
   EXPECT_TRUE(boardShowsThePicture());
   for (int tick = 0; tick < 50; ++tick) fireTimer(*frame, MenuTimer);
   EXPECT_EQ(statusText().rfind("Решено за", 0), 0u) << "the result stays";
@@ -255,19 +255,19 @@ TEST_P(SaveAs, WritesTheFileOfTheExtension) {
     EXPECT_NE(ui.messages[0].text.find(".xml"), std::string::npos) << ui.messages[0].text;
     EXPECT_FALSE(std::filesystem::exists(file));
     ui.messages.clear();
-    frame->model = pictureModel(Checkerboard, PuzzleType::BlackAndWhite);
-    frame->model.deriveCluesFromPicture();
+    inside(*frame).model() = pictureModel(Checkerboard, PuzzleType::BlackAndWhite);
+    inside(*frame).model().deriveCluesFromPicture();
     ui.answerFile(file);
     command(CmdSaveAs);
-    EXPECT_EQ(readFileBytes(file), serializeNonFile(frame->model).value());
+    EXPECT_EQ(readFileBytes(file), serializeNonFile(inside(*frame).model()).value());
     return;
   }
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(ui.questions.size(), c.format == PuzzleFormat::Compact ? 1u : 0u);
-  const Bytes expected = c.format == PuzzleFormat::Color       ? serializeColorFile(frame->model)
-                         : c.format == PuzzleFormat::Compact   ? serializeCompactFile(frame->model)
-                         : c.format == PuzzleFormat::Parameter ? serializeParameterFile(frame->model)
-                                                               : serializeWebpbnFile(frame->model);
+  const Bytes expected = c.format == PuzzleFormat::Color       ? serializeColorFile(inside(*frame).model())
+                         : c.format == PuzzleFormat::Compact   ? serializeCompactFile(inside(*frame).model())
+                         : c.format == PuzzleFormat::Parameter ? serializeParameterFile(inside(*frame).model())
+                                                               : serializeWebpbnFile(inside(*frame).model());
   EXPECT_EQ(readFileBytes(file), expected);
 }
 
@@ -298,7 +298,7 @@ TEST_F(FileCommandsTest, SaveAsOfAPictureFileKeepsThePuzzleItSaves) {
       "В рисунке остались нерешённые клетки, а файлы .qzc и .qze хранят только готовый рисунок. "
       "Сохраните параметры в файл .qzp.";
   putStripedPuzzle(12, 9);
-  frame->model.picture[11][8] = UnknownColor;
+  inside(*frame).model().picture[11][8] = UnknownColor;
   for (const char* name : {"open.qzc", "open.qze", "open.qzp"}) {
     ui.answerFile(path(name));
     command(CmdSaveAs);
@@ -309,7 +309,7 @@ TEST_F(FileCommandsTest, SaveAsOfAPictureFileKeepsThePuzzleItSaves) {
   EXPECT_FALSE(std::filesystem::exists(path("open.qze")));
   EXPECT_TRUE(std::filesystem::exists(path("open.qzp"))) << "the clues save as parameters";
 
-  frame->model.picture[11][8] = BackgroundColor;
+  inside(*frame).model().picture[11][8] = BackgroundColor;
   ui.answerFile(path("colours.qze"));
   ui.answerQuestion(platform::Answer::No);
   command(CmdSaveAs);
@@ -319,7 +319,7 @@ TEST_F(FileCommandsTest, SaveAsOfAPictureFileKeepsThePuzzleItSaves) {
   EXPECT_EQ(ui.questions[0].caption, "Qz");
   EXPECT_FALSE(std::filesystem::exists(path("colours.qze"))) << "No writes nothing";
 
-  PuzzleModel& m = frame->model;
+  PuzzleModel& m = inside(*frame).model();
   for (int x = 0; x < m.width; ++x)
     for (int y = 0; y < m.height; ++y)
       if (m.picture[x][y] != BackgroundColor) m.picture[x][y] = FirstDrawingColor;
@@ -353,9 +353,9 @@ TEST_F(FileCommandsTest, SaveAsSvgPrintsThePuzzleOrItsSolution) {
   EXPECT_EQ(filters[PrintFilter].patterns, "*.svg");
   EXPECT_EQ(filters[SolutionFilter].description, "solution (*.svg)");
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(readFileBytes(path("clues.svg")), textBytes(puzzleSvg(frame->model, "clues")));
-  const Grid<ColorIndex> shown = frame->model.picture;
-  EXPECT_EQ(readFileBytes(path("shown.svg")), textBytes(puzzleSvg(frame->model, "shown", &shown)));
+  EXPECT_EQ(readFileBytes(path("clues.svg")), textBytes(puzzleSvg(inside(*frame).model(), "clues")));
+  const Grid<ColorIndex> shown = inside(*frame).model().picture;
+  EXPECT_EQ(readFileBytes(path("shown.svg")), textBytes(puzzleSvg(inside(*frame).model(), "shown", &shown)));
 
   // The clues alone, as a parameter file brings them: the complete check finds the picture again.
   const std::string clueFile = path("diamond.qzp");
@@ -366,7 +366,8 @@ TEST_F(FileCommandsTest, SaveAsSvgPrintsThePuzzleOrItsSolution) {
   ui.answerFile(path("solved.svg"), SolutionFilter);
   command(CmdSaveAs);
   EXPECT_TRUE(ui.messages.empty()) << ui.messages.at(0).text;
-  EXPECT_EQ(readFileBytes(path("solved.svg")), textBytes(puzzleSvg(frame->model, "solved", &diamond.picture)));
+  EXPECT_EQ(readFileBytes(path("solved.svg")),
+            textBytes(puzzleSvg(inside(*frame).model(), "solved", &diamond.picture)));
 
   PuzzleModel twoWays = pictureModel({"21", "12"}, PuzzleType::BlackAndWhite);  // or its mirror image
   twoWays.deriveCluesFromPicture();
@@ -380,11 +381,11 @@ TEST_F(FileCommandsTest, SaveAsSvgPrintsThePuzzleOrItsSolution) {
   // The same clues in an XML file with its goal: opened ready to solve, printed with the goal.
   ASSERT_TRUE(writePuzzleFile(path("two.xml"), PuzzleFormat::Xml, twoWays));
   open(path("two.xml"));
-  EXPECT_TRUE(pictureHasUnknownCell(frame->model)) << "shown ready to solve";
+  EXPECT_TRUE(pictureHasUnknownCell(inside(*frame).model())) << "shown ready to solve";
   ui.answerFile(path("goal.svg"), SolutionFilter);
   command(CmdSaveAs);
   EXPECT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(readFileBytes(path("goal.svg")), textBytes(puzzleSvg(frame->model, "goal", &twoWays.picture)));
+  EXPECT_EQ(readFileBytes(path("goal.svg")), textBytes(puzzleSvg(inside(*frame).model(), "goal", &twoWays.picture)));
 }
 
 // A .nin (read only) and a refused file of another program: the reason the reader gives is shown.
@@ -393,16 +394,16 @@ TEST_F(FileCommandsTest, OpenReadsNinAndShowsWhyAForeignFileIsRefused) {
   open(path("cross.nin"));
   EXPECT_TRUE(ui.messages.empty()) << ui.messages.at(0).text;
   EXPECT_TRUE(inside(*frame).hasPuzzle());
-  EXPECT_EQ(frame->model.width, 3);
-  EXPECT_EQ(frame->model.rowClueCount[1], 1);
-  EXPECT_EQ(frame->model.picture[1][1], UnknownColor);
+  EXPECT_EQ(inside(*frame).model().width, 3);
+  EXPECT_EQ(inside(*frame).model().rowClueCount[1], 1);
+  EXPECT_EQ(inside(*frame).model().picture[1][1], UnknownColor);
 
-  const PuzzleModel before = frame->model;
+  const PuzzleModel before = inside(*frame).model();
   std::ofstream(path("broken.xml")) << "<puzzleset><puzzle type=\"grid\"><clues";
   open(path("broken.xml"));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_NE(ui.messages[0].text, "Can not load file") << "the reader's own reason";
-  EXPECT_TRUE(testing_support::sameModel(frame->model, before));
+  EXPECT_TRUE(testing_support::sameModel(inside(*frame).model(), before));
 }
 
 TEST_F(FileCommandsTest, SaveAsNeedsAPuzzleAndTheEndOfEditing) {
@@ -418,7 +419,7 @@ TEST_F(FileCommandsTest, SaveAsNeedsAPuzzleAndTheEndOfEditing) {
 
 TEST_F(FileCommandsTest, AFailedOpenKeepsThePuzzleOnTheBoard) {
   putStripedPuzzle(12, 9);
-  const PuzzleModel before = frame->model;
+  const PuzzleModel before = inside(*frame).model();
   platform::Canvas board(inside(*frame).board().backBuffer.width(), inside(*frame).board().backBuffer.height());
   inside(*frame).board().backBuffer.copyTo(board, 0, 0, {0, 0, board.width(), board.height()});
   Bytes truncated = serializeColorFile(pictureModel(ColourDiamond));
@@ -433,7 +434,7 @@ TEST_F(FileCommandsTest, AFailedOpenKeepsThePuzzleOnTheBoard) {
   EXPECT_EQ(messageFirstLines(), (std::vector<std::string>{
                                      "Can not load file", "Can not load file", "Can not load file", "Can not load file",
                                      "Unknown file extension", "Unknown file extension", "Unknown file extension"}));
-  EXPECT_TRUE(testing_support::sameModel(frame->model, before));
+  EXPECT_TRUE(testing_support::sameModel(inside(*frame).model(), before));
   for (int x = 0; x < board.width(); x += 7)
     for (int y = 0; y < board.height(); y += 7)
       ASSERT_EQ(inside(*frame).board().backBuffer.getPixel(x, y), board.getPixel(x, y));
@@ -506,7 +507,7 @@ INSTANTIATE_TEST_SUITE_P(Causes, FailureMessage, testing::ValuesIn(FailureCauses
 // them byte for byte; another program's format cannot state them, and Save As writes nothing.
 TEST_F(FileCommandsTest, SaveAsRefusesAFormatThatCannotHoldThePuzzleAsItIs) {
   putStripedPuzzle(12, 9);
-  frame->model.rowClueLength[4][0] = -56;
+  inside(*frame).model().rowClueLength[4][0] = -56;
   for (const char* name : {"damaged.xml", "damaged.qzp"}) {
     ui.answerFile(path(name));
     command(CmdSaveAs);
@@ -526,7 +527,7 @@ TEST_F(FileCommandsTest, OpenResetsTheSolverEvenWhenTheFileIsRefused) {
   EXPECT_TRUE(inside(*frame).worker().thread->run().solveStarted());
   open(path("X.QZE"));
   EXPECT_FALSE(inside(*frame).worker().thread->run().solveStarted());
-  EXPECT_FALSE(frame->solveRunning());
+  EXPECT_FALSE(inside(*frame).solveRunning());
   fireTimer(*frame, SolveDisplayTimer);
   EXPECT_TRUE(boardShowsThePicture());
 }
@@ -546,7 +547,7 @@ TEST_F(FileCommandsTest, ImportBmpAsksForTheBackgroundAndShowsThePicture) {
   });
   command(CmdImportBmp);
   EXPECT_TRUE(ui.messages.empty());
-  const PuzzleModel& m = frame->model;
+  const PuzzleModel& m = inside(*frame).model();
   EXPECT_EQ(m.width, 3);
   EXPECT_EQ(m.palette[1], white);
   EXPECT_EQ(m.palette[2], red);
@@ -577,12 +578,12 @@ TEST_F(FileCommandsTest, AFileOnTheCommandLineOpensAsItsCommandWould) {
   frame->openFileOfCommandLine(path("puzzle.xml"));
   EXPECT_TRUE(inside(*frame).hasPuzzle());
   EXPECT_FALSE(inside(*frame).editing());
-  EXPECT_EQ(frame->model.columnClueCount, diamond.columnClueCount);
+  EXPECT_EQ(inside(*frame).model().columnClueCount, diamond.columnClueCount);
 
   ASSERT_TRUE(writePuzzleFile(path("draft.drf"), PuzzleFormat::Draft, diamond));
   frame->openFileOfCommandLine(path("draft.drf"));
   EXPECT_TRUE(inside(*frame).editing()) << "a draft opens into editing";
-  frame->editSession.showToolWindows(false);
+  inside(*frame).editSession().showToolWindows(false);
   inside(*frame).editing() = false;
 
   const Bytes bitmap = testing_support::makeBitmap({{rgb(255, 255, 255), rgb(0, 0, 0)}});
@@ -591,7 +592,7 @@ TEST_F(FileCommandsTest, AFileOnTheCommandLineOpensAsItsCommandWould) {
   ui.answerDialog([](Dialog& d) { pressButton(d, IDOK); });
   frame->openFileOfCommandLine(path("image.bmp"));
   EXPECT_EQ(ui.dialogsRun, 1) << "the background question";
-  EXPECT_EQ(frame->model.width, 2);
+  EXPECT_EQ(inside(*frame).model().width, 2);
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(ui.fileRequests.empty());
 }
@@ -607,7 +608,7 @@ TEST_F(FileCommandsTest, AnUnreadableFileOnTheCommandLineLeavesTheWindowEmpty) {
 
 TEST_F(FileCommandsTest, ImportBmpFailuresKeepThePuzzle) {
   putStripedPuzzle(12, 9);
-  const PuzzleModel before = frame->model;
+  const PuzzleModel before = inside(*frame).model();
   auto writeBitmap = [&](const std::string& name, const Bytes& bytes) {
     std::ofstream(path(name), std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -631,7 +632,7 @@ TEST_F(FileCommandsTest, ImportBmpFailuresKeepThePuzzle) {
   EXPECT_EQ(ui.messages[0].caption, "Qz");
   EXPECT_EQ(ui.messages[1].text.rfind("Can not load bitmap", 0), 0u) << ui.messages[1].text;
   EXPECT_EQ(ui.messages[2].text, "Unknown file extension");
-  EXPECT_TRUE(testing_support::sameModel(frame->model, before));
+  EXPECT_TRUE(testing_support::sameModel(inside(*frame).model(), before));
 }
 
 TEST_F(FileCommandsTest, DraftsOpenIntoEditingAndSaveOnlyWhileEditing) {
@@ -647,12 +648,12 @@ TEST_F(FileCommandsTest, DraftsOpenIntoEditingAndSaveOnlyWhileEditing) {
   EXPECT_TRUE(inside(*frame).editing());
   EXPECT_TRUE(inside(*frame).hasPuzzle());
   EXPECT_EQ(statusText(), "Шедевр");
-  EXPECT_EQ(frame->model.columnClueCell[1][0], 5);
-  EXPECT_TRUE(samePicture(frame->model, draft));
+  EXPECT_EQ(inside(*frame).model().columnClueCell[1][0], 5);
+  EXPECT_TRUE(samePicture(inside(*frame).model(), draft));
 
   ui.answerFile(path("again.drf"));
   command(CmdSaveDraftAs);
-  EXPECT_EQ(readFileBytes(path("again.drf")), serializeDraftFile(frame->model));
+  EXPECT_EQ(readFileBytes(path("again.drf")), serializeDraftFile(inside(*frame).model()));
   for (const std::string& file : {path("again.qzc"), path("missing/again.drf")}) {
     ui.answerFile(file);
     command(CmdSaveDraftAs);
@@ -675,7 +676,7 @@ TEST_F(FileCommandsTest, DraftsOpenIntoEditingAndSaveOnlyWhileEditing) {
 TEST_F(FileCommandsTest, CommandsWaitForTheSolveToEnd) {
   putHeldPuzzle();
   command(CmdSolveStart);
-  ASSERT_TRUE(frame->solveRunning());
+  ASSERT_TRUE(inside(*frame).solveRunning());
   for (int id : {CmdNew, CmdOpen, CmdSaveAs, CmdImportBmp, CmdOpenDraft}) command(id);
   command(CmdSolveStart);
   EXPECT_EQ(messageTexts(), std::vector<std::string>(5, "Previos operation not complete!"));

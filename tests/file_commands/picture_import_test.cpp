@@ -7,6 +7,7 @@
 #include "platform/testing/simulated_input.h"
 #include "platform/testing/window_probes.h"
 #include "resources/picture_import_template.h"
+#include "tests/app/main_frame_testing.h"
 #include "tests/picture/picture_writers.h"
 
 namespace qz {
@@ -76,7 +77,7 @@ TEST_F(PictureImportTest, OkShowsThePuzzleOfThePreviewWithItsClues) {
     pressButton(d, IDOK);
   });
   EXPECT_TRUE(ui.messages.empty());
-  const PuzzleModel& m = frame->model;
+  const PuzzleModel& m = inside(*frame).model();
   EXPECT_EQ(m.width, 5);
   EXPECT_EQ(m.height, 3);
   EXPECT_EQ(m.palette[1], White);
@@ -106,8 +107,8 @@ TEST_F(PictureImportTest, AClickOnThePreviewMakesThatColourTheBackground) {
     clickCell(d, 2, 1);
     pressButton(d, IDOK);
   });
-  EXPECT_EQ(frame->model.palette[BackgroundColor], Red);
-  EXPECT_EQ(frame->model.picture[2][1], BackgroundColor);
+  EXPECT_EQ(inside(*frame).model().palette[BackgroundColor], Red);
+  EXPECT_EQ(inside(*frame).model().picture[2][1], BackgroundColor);
 }
 
 TEST_F(PictureImportTest, AHeightTheUserTypedNoLongerFollowsTheWidth) {
@@ -119,8 +120,8 @@ TEST_F(PictureImportTest, AHeightTheUserTypedNoLongerFollowsTheWidth) {
     EXPECT_EQ(d.imported().height, 4);
     pressButton(d, IDOK);
   });
-  EXPECT_EQ(frame->model.width, 8);
-  EXPECT_EQ(frame->model.height, 4);
+  EXPECT_EQ(inside(*frame).model().width, 8);
+  EXPECT_EQ(inside(*frame).model().height, 4);
 }
 
 TEST_F(PictureImportTest, BlackAndWhiteFollowsTheThreshold) {
@@ -137,7 +138,7 @@ TEST_F(PictureImportTest, BlackAndWhiteFollowsTheThreshold) {
     EXPECT_EQ(d.imported().usedSlots, 2);
     pressButton(d, IDOK);
   });
-  EXPECT_EQ(frame->model.picture[2][1], BackgroundColor);
+  EXPECT_EQ(inside(*frame).model().picture[2][1], BackgroundColor);
 }
 
 TEST_F(PictureImportTest, CancelOrARefusedFileKeepsThePuzzle) {
@@ -160,7 +161,7 @@ TEST_F(PictureImportTest, APictureOnTheCommandLineOpensTheImportDialog) {
   frame->openFileOfCommandLine(path("BARS.PNG"));
   EXPECT_TRUE(ui.fileRequests.empty());
   EXPECT_EQ(ui.dialogsRun, 1);
-  EXPECT_EQ(frame->model.width, 10);
+  EXPECT_EQ(inside(*frame).model().width, 10);
   EXPECT_TRUE(inside(*frame).hasPuzzle());
 }
 

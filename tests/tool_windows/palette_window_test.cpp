@@ -44,13 +44,13 @@ class PaletteWindowTest : public ToolWindowTest {
   std::string lettersOf(ColorIndex color) {
     std::string letters;
     for (int i = 0; i < 26; ++i)
-      if (frame->model.keyColors[i] == color) letters += char('A' + i);
+      if (inside(*frame).model().keyColors[i] == color) letters += char('A' + i);
     return letters;
   }
 
   static bool allComponentsNonZero(Color c) { return redOf(c) > 0 && greenOf(c) > 0 && blueOf(c) > 0; }
 
-  PuzzleModel& model() { return frame->model; }
+  PuzzleModel& model() { return inside(*frame).model(); }
 };
 
 TEST_F(PaletteWindowTest, IsCreatedHiddenAtItsPlaceAndShowsWhileEditing) {
@@ -64,10 +64,10 @@ TEST_F(PaletteWindowTest, IsCreatedHiddenAtItsPlaceAndShowsWhileEditing) {
 
   platform::overrideScreenSize(platform::Size{1024, 768});
   MainFrame fresh;
-  EXPECT_FALSE(fresh.editSession.paletteWindow->isVisible());
-  EXPECT_FALSE(fresh.editSession.settingsWindow->isVisible());
-  EXPECT_FALSE(fresh.editSession.toolsWindow->isVisible());
-  EXPECT_EQ(fresh.editSession.paletteWindow->selectedSlot, 0);
+  EXPECT_FALSE(inside(fresh).editSession().paletteWindow->isVisible());
+  EXPECT_FALSE(inside(fresh).editSession().settingsWindow->isVisible());
+  EXPECT_FALSE(inside(fresh).editSession().toolsWindow->isVisible());
+  EXPECT_EQ(inside(fresh).editSession().paletteWindow->selectedSlot, 0);
 }
 
 TEST_F(PaletteWindowTest, ClickingASlotPostsItsLetterToTheMainWindow) {
@@ -93,7 +93,7 @@ TEST_F(PaletteWindowTest, ASlotWithoutALetterOrWithoutAColourOnlyMovesTheHighlig
   leftClick(3);  // R, but no colour
   EXPECT_EQ(palette().selectedSlot, 3);
   EXPECT_TRUE(postedKeys().empty());
-  EXPECT_EQ(frame->editSession.currentColor, 2);
+  EXPECT_EQ(inside(*frame).editSession().currentColor, 2);
   Canvas shown = captureClient(palette());
   EXPECT_EQ(shown.getPixel(27, 25), model().palette[2]) << "the current colour box keeps its colour";
 }
@@ -105,7 +105,7 @@ TEST_F(PaletteWindowTest, ALetterTypedOnAnEmptySlotGivesItARandomColourAndTakesT
   EXPECT_EQ(lettersOf(7), "Q");
   EXPECT_EQ(lettersOf(2), "") << "the slot that had Q is left without a letter";
   EXPECT_TRUE(postedKeys().empty()) << "the current colour is the main window's";
-  EXPECT_EQ(frame->editSession.currentColor, 2);
+  EXPECT_EQ(inside(*frame).editSession().currentColor, 2);
 }
 
 TEST_F(PaletteWindowTest, ALetterTypedOnASlotReplacesEveryLetterItHad) {
@@ -274,9 +274,9 @@ TEST_F(PaletteWindowTest, ASlotIsASunkenBoxWithItsLetterCentredInTheContrastColo
 }
 
 TEST_F(PaletteWindowTest, TheHighlightFollowsTheMainWindowsColour) {
-  frame->editSession.selectPaletteSlot(4);
+  inside(*frame).editSession().selectPaletteSlot(4);
   EXPECT_EQ(palette().selectedSlot, 4);
-  frame->editSession.selectPaletteSlot(16);
+  inside(*frame).editSession().selectPaletteSlot(16);
   EXPECT_EQ(palette().selectedSlot, 4) << "no slot beyond the sixteen";
 }
 

@@ -30,10 +30,10 @@ TEST_F(SettingsWindowTest, ShowingItForEditingFillsTheBoxesFromTheModel) {
     EXPECT_TRUE(c->isVisible());
   EXPECT_TRUE(settings().applyButton.hasBitmap());
   EXPECT_EQ(settings().edits[0].text(), "10");
-  frame->editSession.showToolWindows(false);
-  frame->model.width = 17;
-  frame->model.clueAreaHeight = 6;
-  frame->editSession.showToolWindows(true);
+  inside(*frame).editSession().showToolWindows(false);
+  inside(*frame).model().width = 17;
+  inside(*frame).model().clueAreaHeight = 6;
+  inside(*frame).editSession().showToolWindows(true);
   EXPECT_EQ(settings().edits[0].text(), "17");
   EXPECT_EQ(settings().edits[1].text(), "10");
   EXPECT_EQ(settings().edits[2].text(), "3");
@@ -59,10 +59,10 @@ TEST_P(SettingsRefusalTest, ReportsTheFirstFailedCheckAndChangesNothing) {
   EXPECT_EQ(ui.messages[0].text, c.message);
   EXPECT_EQ(ui.messages[0].caption, "Ошибка!");
   EXPECT_EQ(ui.messages[0].icon, platform::MessageIcon::Warning);
-  EXPECT_EQ(frame->model.width, 10);
-  EXPECT_EQ(frame->model.height, 10);
-  EXPECT_EQ(frame->model.clueAreaWidth, 3);
-  EXPECT_EQ(frame->model.clueAreaHeight, 3);
+  EXPECT_EQ(inside(*frame).model().width, 10);
+  EXPECT_EQ(inside(*frame).model().height, 10);
+  EXPECT_EQ(inside(*frame).model().clueAreaWidth, 3);
+  EXPECT_EQ(inside(*frame).model().clueAreaHeight, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,25 +84,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsWindowTest, AnAcceptedApplyResizesTheBoardAndKeepsTheTypedText) {
   platform::ScriptedModalUi ui;
-  frame->model.picture[11][0] = 3;  // beyond the width, kept in the grid
+  inside(*frame).model().picture[11][0] = 3;  // beyond the width, kept in the grid
   type("12abc", " 7", "4", "2");
   apply();
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(frame->model.width, 12);
-  EXPECT_EQ(frame->model.height, 7);
-  EXPECT_EQ(frame->model.clueAreaWidth, 4);
-  EXPECT_EQ(frame->model.clueAreaHeight, 2);
+  EXPECT_EQ(inside(*frame).model().width, 12);
+  EXPECT_EQ(inside(*frame).model().height, 7);
+  EXPECT_EQ(inside(*frame).model().clueAreaWidth, 4);
+  EXPECT_EQ(inside(*frame).model().clueAreaHeight, 2);
   EXPECT_EQ(inside(*frame).board().boardWidth, 15 * (12 + 4 + 2));
   EXPECT_EQ(settings().edits[0].text(), "12abc");
   platform::Point o = frame->boardOrigin();
-  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(o.x + 11 * 15 + 7, o.y + 7), frame->model.palette[3])
+  EXPECT_EQ(inside(*frame).board().backBuffer.getPixel(o.x + 11 * 15 + 7, o.y + 7), inside(*frame).model().palette[3])
       << "the old cell comes back";
 
   type("127", "100", "1", "1");
   apply();
   EXPECT_TRUE(ui.messages.empty()) << "sizes the Parameters dialog refuses are fine here";
-  EXPECT_EQ(frame->model.width, 127);
-  EXPECT_EQ(frame->model.height, 100);
+  EXPECT_EQ(inside(*frame).model().width, 127);
+  EXPECT_EQ(inside(*frame).model().height, 100);
 }
 
 TEST_F(SettingsWindowTest, AnApplyThatChangesNothingRedrawsNothing) {

@@ -2,6 +2,7 @@
 // way New leaves it, for looking at them and dragging them on a real display.
 #include "app/main_frame.h"
 #include "platform/application.h"
+#include "tests/app/main_frame_testing.h"
 
 namespace {
 
@@ -13,12 +14,12 @@ class ShowToolWindows : public qz::platform::Application {
   bool initInstance() override {
     frame_ = std::make_unique<qz::MainFrame>();
     frame_->show(qz::platform::ShowCommand::Maximized);
-    qz::PuzzleModel& m = frame_->model;
+    qz::PuzzleModel& m = inside(*frame_).model();
     m.width = 20;
     m.height = 15;
     m.clueAreaWidth = m.clueAreaHeight = 4;
     m.resetForNewPuzzle(qz::PuzzleType::Colour);
-    frame_->enterEditing("Editing");
+    inside(*frame_).enterEditing("Editing");
     setMainWindow(frame_.get());
     return true;
   }

@@ -13,6 +13,7 @@
 #include "editing/tools_window.h"
 #include "platform/application.h"
 #include "platform/testing/test_application.h"
+#include "tests/app/main_frame_testing.h"
 
 namespace qz {
 
@@ -50,18 +51,18 @@ class ToolWindowTest : public ::testing::Test {
 
   // As New leaves the window: a blank colour puzzle with a 3 x 3 ClueArea, editing.
   void startEditing(int width, int height) {
-    PuzzleModel& m = frame->model;
+    PuzzleModel& m = inside(*frame).model();
     m.width = std::int8_t(width);
     m.height = std::int8_t(height);
     m.clueAreaWidth = m.clueAreaHeight = 3;
     m.resetForNewPuzzle(PuzzleType::Colour);
-    frame->enterEditing("Editing");
+    inside(*frame).enterEditing("Editing");
     platform::processPostedMessages();
   }
 
-  PaletteWindow& palette() { return *frame->editSession.paletteWindow; }
-  SettingsWindow& settings() { return *frame->editSession.settingsWindow; }
-  ToolsWindow& tools() { return *frame->editSession.toolsWindow; }
+  PaletteWindow& palette() { return *inside(*frame).editSession().paletteWindow; }
+  SettingsWindow& settings() { return *inside(*frame).editSession().settingsWindow; }
+  ToolsWindow& tools() { return *inside(*frame).editSession().toolsWindow; }
 
   // Handles what the windows posted and answers the key messages that reached the main window.
   std::vector<RecordingFrame::Key> postedKeys() {

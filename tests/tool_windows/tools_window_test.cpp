@@ -6,6 +6,7 @@
 #include "platform/testing/test_application.h"
 #include "platform/testing/window_probes.h"
 #include "resources/resources.h"
+#include "tests/app/main_frame_testing.h"
 #include "tool_window_fixture.h"
 
 namespace qz {
@@ -42,7 +43,7 @@ TEST_F(ToolsWindowTest, IsCreatedWithThePencilPressedAndShowsWithThePalette) {
   for (int i = 0; i < ToolCount; ++i)
     EXPECT_EQ(tools().buttonState[i], i == int(ToolId::Pencil) ? ButtonState::Pressed : ButtonState::Normal) << i;
   EXPECT_TRUE(tools().isVisible());
-  frame->editSession.showToolWindows(false);
+  inside(*frame).editSession().showToolWindows(false);
   EXPECT_FALSE(tools().isVisible());
   EXPECT_FALSE(palette().isVisible());
   EXPECT_FALSE(settings().isVisible());
@@ -50,7 +51,7 @@ TEST_F(ToolsWindowTest, IsCreatedWithThePencilPressedAndShowsWithThePalette) {
 
 TEST_F(ToolsWindowTest, AReleaseOnThePressedButtonChoosesItsTool) {
   chooseTool(ToolId::Fill);
-  EXPECT_EQ(frame->editSession.currentTool, ToolId::Fill);
+  EXPECT_EQ(inside(*frame).editSession().currentTool, ToolId::Fill);
   EXPECT_EQ(state(ToolId::Fill), ButtonState::Pressed);
   EXPECT_EQ(state(ToolId::Pencil), ButtonState::Normal);
   EXPECT_FALSE(tools().hasCapture());
@@ -63,7 +64,7 @@ TEST_F(ToolsWindowTest, APressDraggedOffAndReleasedElsewhereKeepsTheOldTool) {
   simulateMouse(tools(), WM_MOUSEMOVE, {60, 200}, MK_LBUTTON);
   EXPECT_EQ(state(ToolId::Line), ButtonState::Pressed) << "the release decides";
   simulateMouse(tools(), WM_LBUTTONUP, buttonCentre(int(ToolId::Text)));
-  EXPECT_EQ(frame->editSession.currentTool, ToolId::Pencil);
+  EXPECT_EQ(inside(*frame).editSession().currentTool, ToolId::Pencil);
   EXPECT_EQ(state(ToolId::Line), ButtonState::Normal);
   EXPECT_EQ(state(ToolId::Text), ButtonState::Normal);
   EXPECT_EQ(state(ToolId::Pencil), ButtonState::Pressed);
@@ -74,7 +75,7 @@ TEST_F(ToolsWindowTest, APressOnTheSelectedButtonDoesNothing) {
   simulateMouse(tools(), WM_LBUTTONDOWN, buttonCentre(int(ToolId::Pencil)));
   EXPECT_EQ(tools().pressing, 0);
   simulateMouse(tools(), WM_LBUTTONUP, buttonCentre(int(ToolId::Pencil)));
-  EXPECT_EQ(frame->editSession.currentTool, ToolId::Pencil);
+  EXPECT_EQ(inside(*frame).editSession().currentTool, ToolId::Pencil);
   EXPECT_EQ(state(ToolId::Pencil), ButtonState::Pressed);
 }
 
@@ -93,8 +94,8 @@ TEST_F(ToolsWindowTest, APencilChosenOnTheBoardShowsPressedAtTheNextPaint) {
   chooseTool(ToolId::Eyedropper);
   ASSERT_EQ(state(ToolId::Eyedropper), ButtonState::Pressed);
   // What the eyedropper does on a colour cell of the board.
-  frame->editSession.currentTool = ToolId::Pencil;
-  frame->editSession.invalidateToolWindows();
+  inside(*frame).editSession().currentTool = ToolId::Pencil;
+  inside(*frame).editSession().invalidateToolWindows();
   Canvas shown = captureClient(tools());
   EXPECT_EQ(state(ToolId::Pencil), ButtonState::Pressed);
   EXPECT_EQ(state(ToolId::Eyedropper), ButtonState::Normal);
@@ -107,16 +108,16 @@ TEST_F(ToolsWindowTest, APencilChosenOnTheBoardShowsPressedAtTheNextPaint) {
 TEST_F(ToolsWindowTest, TheSizePanelTakesClicksOnlyWhileTheBrushIsChosenHere) {
   Point slot0 = centre(ToolsWindow::sizeSlotRect(0));
   click(slot0);
-  EXPECT_EQ(frame->editSession.brushSize, 2) << "inactive panel";
+  EXPECT_EQ(inside(*frame).editSession().brushSize, 2) << "inactive panel";
   chooseTool(ToolId::Brush);
   EXPECT_EQ(tools().sizePanelActive, 1);
   click(slot0);
-  EXPECT_EQ(frame->editSession.brushSize, 0);
+  EXPECT_EQ(inside(*frame).editSession().brushSize, 0);
   EXPECT_EQ(tools().sizeSelection, 0);
   chooseTool(ToolId::Line);
   EXPECT_EQ(tools().sizePanelActive, 0);
   click(centre(ToolsWindow::sizeSlotRect(3)));
-  EXPECT_EQ(frame->editSession.brushSize, 0);
+  EXPECT_EQ(inside(*frame).editSession().brushSize, 0);
   chooseTool(ToolId::Brush);
   EXPECT_EQ(tools().sizeSelection, 0) << "the previous size comes back";
 }
@@ -166,7 +167,7 @@ TEST_F(ToolsWindowTest, TheBrushPanelShowsFourSquaresAndTheChosenSizeHighlighted
   const int sides[4] = {3, 4, 6, 8};
   for (int i = 0; i < 4; ++i) {
     const Rect slot = ToolsWindow::sizeSlotRect(i);
-    const bool chosen = i == frame->editSession.brushSize;
+    const bool chosen = i == inside(*frame).editSession().brushSize;
     int squarePixels = 0;
     for (int y = slot.top; y < slot.bottom; ++y)
       for (int x = slot.left; x < slot.right; ++x) squarePixels += shown.getPixel(x, y) == (chosen ? White : Black);
