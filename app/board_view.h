@@ -49,7 +49,7 @@ class BoardView {
   CursorSprite cursorSprite;
   int screenWidth = 0;
   int screenHeight = 0;
-  // Never changed.
+  // 15, but for the play mode's own sizes while it lasts.
   int cellWidth = 15;
   int cellHeight = 15;
   int boardWidth = 0;

@@ -48,7 +48,7 @@ const EventTable<MainFrame> MainFrame::eventTable = {
 };
 
 bool MainFrame::handleMessage(Message& m) {
-  return runEventTable(*this, eventTable, m) || FrameWindow::handleMessage(m);
+  return playWindow.handleMessage(m) || runEventTable(*this, eventTable, m) || FrameWindow::handleMessage(m);
 }
 
 MainFrame::MainFrame(WorkerPace workerPace) {

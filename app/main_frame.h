@@ -8,6 +8,7 @@
 
 #include "app/board_scroll.h"
 #include "app/board_view.h"
+#include "app/play_window.h"
 #include "app/status_line.h"
 #include "app/worker_display.h"
 #include "editing/editing_host.h"
@@ -82,12 +83,15 @@ class MainFrame : public platform::FrameWindow, public EditingHost {
  private:
   // The tests' one way in (tests/app/main_frame_testing.h).
   friend class MainFrameTesting;
+  friend class PlayWindow;
 
   static const platform::EventTable<MainFrame> eventTable;
 
   PuzzleModel model;
   // The tool, colour, brush, drag and ClueArea cursor, and the tool windows.
   EditingSession editSession{*this, model};
+  // Solving by hand (the Playing mode), which draws the board its own way while it lasts.
+  PlayWindow playWindow{*this};
   // The file openFileOfCommandLineLater was given.
   std::string commandLineFile;
 
@@ -112,7 +116,10 @@ class MainFrame : public platform::FrameWindow, public EditingHost {
 
   // Menu state.
   // A solve or a check: either keeps the worker busy and the menu greyed.
-  bool solveRunning() const { return worker.busy(); }
+  // The check of the Playing mode runs unseen and keeps nothing waiting.
+  bool solveRunning() const {
+    return worker.busy() && !(playWindow.ownsRunningCheck() && !worker.thread->run().solveRunning());
+  }
   void updateMenuState();
 
   // The two ways a command completes: into editing, with the tool windows shown, or into showing

@@ -13,7 +13,8 @@ constexpr int AllCommands[] = {CmdNew,           CmdOpen,          CmdSaveAs,   
                                CmdImportPicture, CmdOpenDraft,     CmdSaveDraftAs,     CmdEditStart,
                                CmdEditStop,      CmdCleanWorkArea, CmdCleanParameters, CmdSolveStart,
                                CmdSolveStop,     CmdTimerRate,     CmdSolveCheck,      CmdUndo,
-                               CmdRedo,          CmdQuit};
+                               CmdRedo,          CmdQuit,          CmdPlay,            CmdHint,
+                               CmdShowMistakes};
 
 }  // namespace
 
@@ -30,10 +31,12 @@ void MainFrame::updateMenuState() {
     grey({CmdSolveStop});
   }
   if (!editing) grey({CmdSaveDraftAs, CmdEditStop, CmdCleanParameters});
-  else grey({CmdEditStart, CmdSolveStart, CmdSaveAs, CmdSolveCheck});
+  else grey({CmdEditStart, CmdSolveStart, CmdSaveAs, CmdSolveCheck, CmdPlay});
   if (!editing || !editSession.canUndo()) grey({CmdUndo});
   if (!editing || !editSession.canRedo()) grey({CmdRedo});
-  if (!hasPuzzle) grey({CmdCleanWorkArea, CmdSaveAs, CmdSolveStart, CmdEditStart, CmdSolveCheck});
+  if (!hasPuzzle) grey({CmdCleanWorkArea, CmdSaveAs, CmdSolveStart, CmdEditStart, CmdSolveCheck, CmdPlay});
+  playWindow.adjustMenu(enabled[CmdSolveStop], enabled[CmdSolveCheck], enabled[CmdUndo], enabled[CmdRedo],
+                        enabled[CmdHint], enabled[CmdShowMistakes]);
   for (auto [id, on] : enabled) enableMenuItem(id, on);
 }
 

@@ -91,10 +91,15 @@ constexpr int VK_DOWN = 40;
 constexpr int VK_DELETE = 46;
 constexpr int VK_NUMPAD0 = 96;
 constexpr int VK_NUMPAD9 = 105;
+constexpr int VK_ADD = 107;
+constexpr int VK_SUBTRACT = 109;
 constexpr int VK_F1 = 112;
 constexpr int VK_F5 = 116;
 constexpr int VK_F10 = 121;
 constexpr int VK_F12 = 123;
+// The = (and +) key and the - key of the main keyboard.
+constexpr int VK_OEM_PLUS = 187;
+constexpr int VK_OEM_MINUS = 189;
 
 constexpr WParam makeWParam(unsigned low, unsigned high) { return WParam((low & 0xFFFF) | (high & 0xFFFF) << 16); }
 constexpr LParam makeLParam(int low, int high) { return LParam(std::uint32_t((low & 0xFFFF) | (high & 0xFFFF) << 16)); }

@@ -27,7 +27,13 @@ const platform::MenuTemplate& loadMenu(int id) {
         {0, ""},
         {CmdUndo, "Undo"},
         {CmdRedo, "Redo"}}},
-      {"&Solve", {{CmdSolveStart, "&Start\tF5"}, {CmdSolveStop, "S&top\tEsc"}, {CmdSolveCheck, "&Check"}}},
+      {"&Solve",
+       {{CmdSolveStart, "&Start\tF5"},
+        {CmdSolveStop, "S&top\tEsc"},
+        {CmdSolveCheck, "&Check"},
+        {CmdPlay, "By &hand\tF6"},
+        {CmdHint, "H&int\tCtrl+H"},
+        {CmdShowMistakes, "Show &mistakes\tCtrl+M"}}},
       {"Se&ttings", {{CmdTimerRate, "Timer &rate..."}}},
   };
   static const platform::MenuTemplate none;

@@ -32,6 +32,8 @@ Qt::Key qtKeyOf(int vk) {
     case VK_RIGHT: return Qt::Key_Right;
     case VK_DOWN: return Qt::Key_Down;
     case VK_DELETE: return Qt::Key_Delete;
+    case VK_OEM_PLUS: return Qt::Key_Equal;
+    case VK_OEM_MINUS: return Qt::Key_Minus;
     default: return Qt::Key_unknown;
   }
 }

@@ -23,6 +23,7 @@ class MainFrameTesting {
   BoardScroll& scroll() { return frame_.scroll; }
   BoardView& board() { return frame_.board; }
   WorkerDisplay& worker() { return frame_.worker; }
+  PlayWindow& playWindow() { return frame_.playWindow; }
 
   // What the commands do on the way, for a case to start from or to look at.
   bool solveRunning() const { return frame_.solveRunning(); }

@@ -38,6 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"KeyOutsideTheLetterRows", Qt::Key_unknown, Qt::NoModifier, 34, "х", 0},
                     KeyCase{"KeypadDigit", Qt::Key_4, Qt::KeypadModifier, 83, "4", VK_NUMPAD0 + 4},
                     KeyCase{"Digit", Qt::Key_7, Qt::NoModifier, 16, "7", '7'},
+                    // The zoom keys: = and + (shifted =) are one key, the keypad's own apart.
+                    KeyCase{"Equals", Qt::Key_Equal, Qt::NoModifier, 21, "=", VK_OEM_PLUS},
+                    KeyCase{"ShiftedEquals", Qt::Key_Plus, Qt::ShiftModifier, 21, "+", VK_OEM_PLUS},
+                    KeyCase{"Minus", Qt::Key_Minus, Qt::NoModifier, 20, "-", VK_OEM_MINUS},
+                    KeyCase{"KeypadMinus", Qt::Key_Minus, Qt::KeypadModifier, 82, "-", VK_SUBTRACT},
                     KeyCase{"NoScanCodeOffscreen", Qt::Key_unknown, Qt::NoModifier, 0, "й", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,0 +1,132 @@
+// The player's clicks, drags and history on the board.
+#include "app/play_session.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "play/solved_board.h"
+
+namespace qz {
+
+void PlaySession::start() {
+  puzzle_ = CheckPuzzle::fromModel(model_);
+  board_ = PlayerBoard(model_.width, model_.height);
+  for (int x = 0; x < model_.width; ++x)
+    for (int y = 0; y < model_.height; ++y) board_.set(x, y, model_.picture[x][y]);
+  feedback_.recompute(puzzle_, board_);
+  solved_ = boardSolvesClues(puzzle_, board_);
+  colors_.clear();
+  for (int c = FirstDrawingColor; c <= LastDrawingColor; ++c)
+    if (puzzle_.valuesInUse & maskOf(ColorIndex(c))) colors_.push_back(ColorIndex(c));
+  currentColor_ = colors_.empty() ? FirstDrawingColor : colors_.front();
+  drag_.reset();
+  undo_.clear();
+  redo_.clear();
+  changedCells_.clear();
+  changedMark_.assign(std::size_t(board_.width()) * std::size_t(board_.height()), 0);
+  changedLines_.clear();
+}
+
+bool PlaySession::chooseColor(ColorIndex color) {
+  if (std::find(colors_.begin(), colors_.end(), color) == colors_.end()) return false;
+  currentColor_ = color;
+  return true;
+}
+
+bool PlaySession::chooseColorByKey(int key) {
+  // 1 is the first colour, 9 the ninth and 0 the tenth, as the keys lie on the keyboard.
+  if (key < '0' || key > '9') return false;
+  const std::size_t position = key == '0' ? 9 : std::size_t(key - '1');
+  return position < colors_.size() && chooseColor(colors_[position]);
+}
+
+void PlaySession::press(CellPosition cell, PlayButton button) {
+  if (dragging() || !board_.contains(cell.x, cell.y)) return;
+  Drag drag;
+  drag.first = cell;
+  drag.state = cellAfterClick(board_.at(cell.x, cell.y), button == PlayButton::Fill ? currentColor_ : BackgroundColor);
+  const CellPosition first[] = {cell};
+  drag.changes = setCells(board_, first, drag.state);
+  changed(drag.changes);
+  drag_ = std::move(drag);
+}
+
+void PlaySession::dragTo(CellPosition cell) {
+  if (!dragging()) return;
+  Drag& drag = *drag_;
+  if (!drag.alongRow) {
+    if (cell.x != drag.first.x) drag.alongRow = true;
+    else if (cell.y != drag.first.y) drag.alongRow = false;
+    else return;
+  }
+  // Every cell between, so that a quick move leaves no gap; each changes once, the state being one.
+  const bool row = *drag.alongRow;
+  const int from = row ? drag.first.x : drag.first.y;
+  const int to = std::clamp(row ? cell.x : cell.y, 0, (row ? board_.width() : board_.height()) - 1);
+  std::vector<CellPosition> span;
+  for (int i = std::min(from, to); i <= std::max(from, to); ++i)
+    span.push_back(row ? CellPosition{i, drag.first.y} : CellPosition{drag.first.x, i});
+  const std::vector<CellChange> changes = setCells(board_, span, drag.state);
+  changed(changes);
+  drag.changes.insert(drag.changes.end(), changes.begin(), changes.end());
+}
+
+void PlaySession::release() {
+  if (!dragging()) return;
+  std::vector<CellChange> changes = std::move(drag_->changes);
+  drag_.reset();
+  pushStep(std::move(changes));
+}
+
+void PlaySession::applyStep(const std::vector<PlacedCell>& cells) {
+  if (dragging()) return;
+  std::vector<CellChange> changes = setCells(board_, cells);
+  changed(changes);
+  pushStep(std::move(changes));
+}
+
+void PlaySession::undo() {
+  if (!canUndo()) return;
+  std::vector<CellChange> step = std::move(undo_.back());
+  undo_.pop_back();
+  undoChanges(board_, step);
+  changed(step);
+  redo_.push_back(std::move(step));
+}
+
+void PlaySession::redo() {
+  if (!canRedo()) return;
+  std::vector<CellChange> step = std::move(redo_.back());
+  redo_.pop_back();
+  redoChanges(board_, step);
+  changed(step);
+  undo_.push_back(std::move(step));
+}
+
+std::vector<CellPosition> PlaySession::takeChangedCells() {
+  for (const CellPosition& cell : changedCells_) changedMark_[markIndex(cell.x, cell.y)] = 0;
+  return std::exchange(changedCells_, {});
+}
+std::vector<LineId> PlaySession::takeChangedLines() { return std::exchange(changedLines_, {}); }
+
+void PlaySession::changed(const std::vector<CellChange>& changes) {
+  if (changes.empty()) return;
+  for (const CellChange& change : changes) {
+    model_.picture[change.x][change.y] = board_.at(change.x, change.y);
+    std::uint8_t& marked = changedMark_[markIndex(change.x, change.y)];
+    if (!marked) changedCells_.push_back({change.x, change.y});
+    marked = 1;
+  }
+  for (LineId line : feedback_.update(puzzle_, board_, changes))
+    if (std::find(changedLines_.begin(), changedLines_.end(), line) == changedLines_.end())
+      changedLines_.push_back(line);
+  solved_ = boardSolvesClues(puzzle_, board_);
+}
+
+void PlaySession::pushStep(std::vector<CellChange> step) {
+  if (step.empty()) return;
+  undo_.push_back(std::move(step));
+  redo_.clear();
+}
+
+}  // namespace qz

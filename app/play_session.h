@@ -1,0 +1,92 @@
+// Solving by hand in the window: the player's board with its line feedback, the colour, the click
+// or drag in progress and the undo history. The model's picture follows the board, so that the
+// window draws it and keeps it when the mode ends. No drawing here: the window reads what changed.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "check/check_puzzle.h"
+#include "model/puzzle_model.h"
+#include "play/line_feedback.h"
+#include "play/player_board.h"
+
+namespace qz {
+
+enum class PlayButton { Fill, Mark };
+
+class PlaySession {
+ public:
+  explicit PlaySession(PuzzleModel& model) : model_(model) {}
+
+  // A new game on the model's picture as it stands: the puzzle's colours, the first one current, no
+  // history, every line judged. REQUIRES: findDamagedClues(model) finds nothing; every cell is
+  // unknown, background or a drawing colour.
+  void start();
+
+  const CheckPuzzle& puzzle() const { return puzzle_; }
+  const PlayerBoard& board() const { return board_; }
+  LineState lineState(LineId line) const { return feedback_.state(line); }
+  // The filled cells, unknown ones as background, give every line its clues.
+  bool solved() const { return solved_; }
+
+  // The drawing colours the clues use, in palette order; the keys 1-9 and 0 choose them.
+  const std::vector<ColorIndex>& colors() const { return colors_; }
+  ColorIndex currentColor() const { return currentColor_; }
+  // False when the puzzle has no such colour.
+  bool chooseColor(ColorIndex color);
+  bool chooseColorByKey(int key);
+
+  // A press on a cell: it takes the button's state (the current colour, or background), or becomes
+  // unknown when it has that state already; the press begins a drag that gives the same state.
+  void press(CellPosition cell, PlayButton button);
+  // The drag reaches a cell: along the row or the column it began in, whichever it first left the
+  // first cell by, every cell from the first to this one takes the drag's state.
+  void dragTo(CellPosition cell);
+  // The drag ends: its changes are one step of the history.
+  void release();
+  bool dragging() const { return drag_.has_value(); }
+
+  bool canUndo() const { return !dragging() && !undo_.empty(); }
+  bool canRedo() const { return !dragging() && !redo_.empty(); }
+  void undo();
+  void redo();
+  // Cells the game sets itself (a hint's), as one step of the history.
+  void applyStep(const std::vector<PlacedCell>& cells);
+
+  // The cells changed since the last call, and the lines whose state changed with them.
+  std::vector<CellPosition> takeChangedCells();
+  std::vector<LineId> takeChangedLines();
+
+ private:
+  struct Drag {
+    CellPosition first;
+    ColorIndex state = UnknownColor;
+    // Set once the pointer left the first cell: true along the row, false along the column.
+    std::optional<bool> alongRow;
+    std::vector<CellChange> changes;
+  };
+
+  // The board changed by these: the picture follows, and the lines they touch are judged again.
+  void changed(const std::vector<CellChange>& changes);
+  void pushStep(std::vector<CellChange> step);
+  std::size_t markIndex(int x, int y) const { return std::size_t(x) * std::size_t(board_.height()) + std::size_t(y); }
+
+  PuzzleModel& model_;
+  CheckPuzzle puzzle_;
+  PlayerBoard board_;
+  LineFeedback feedback_;
+  bool solved_ = false;
+  std::vector<ColorIndex> colors_;
+  ColorIndex currentColor_ = FirstDrawingColor;
+  std::optional<Drag> drag_;
+  std::vector<std::vector<CellChange>> undo_;
+  std::vector<std::vector<CellChange>> redo_;
+  std::vector<CellPosition> changedCells_;
+  // 1 for each cell (by columns) in changedCells_.
+  std::vector<std::uint8_t> changedMark_;
+  std::vector<LineId> changedLines_;
+};
+
+}  // namespace qz

@@ -1,0 +1,330 @@
+// Playing: entering and leaving the mode, its commands, the clock and the check it takes its
+// hints from.
+#include "app/play_window.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/main_frame.h"
+#include "platform/modal_ui.h"
+#include "play/hint.h"
+#include "play/progress_store.h"
+#include "resources/command_ids.h"
+#include "resources/resources.h"
+
+namespace qz {
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* Welcome = "Решайте: левая кнопка закрашивает, правая отмечает фон";
+constexpr const char* NoSolutionText = "Решений нет: условия противоречат друг другу";
+constexpr int CommandTextHold = 40;
+
+}  // namespace
+
+std::string playTimeText(std::int64_t ms) {
+  const std::int64_t seconds = std::max<std::int64_t>(0, ms) / 1000;
+  const std::int64_t hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
+  auto twoDigits = [](std::int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  if (hours > 0) return std::to_string(hours) + ":" + twoDigits(minutes) + ":" + twoDigits(rest);
+  return std::to_string(minutes) + ":" + twoDigits(rest);
+}
+
+int fittedCellSize(int areaWidth, int areaHeight, int columns, int rows) {
+  const int size = std::min(areaWidth / std::max(1, columns), areaHeight / std::max(1, rows));
+  return std::clamp(size, SmallestPlayCell, LargestPlayCell);
+}
+
+bool PlayWindow::ownsRunningCheck() const { return checkRunning_ && frame_.worker.check->running(); }
+
+std::int64_t PlayWindow::elapsedMs() const {
+  if (!active_) return elapsedBefore_;
+  const auto played = std::chrono::steady_clock::now() - startedAt_;
+  return elapsedBefore_ + std::chrono::duration_cast<std::chrono::milliseconds>(played).count();
+}
+
+bool PlayWindow::handleMessage(Message& m) {
+  if (m.message == WM_COMMAND) {
+    switch (m.commandId()) {
+      case CmdPlay: onByHand(); return true;
+      case CmdHint: onHint(); return true;
+      case CmdShowMistakes: onShowMistakes(); return true;
+      // The stopped check of a game just left may still be ending on the worker.
+      case CmdSolveCheck: return active_ || ownsRunningCheck();
+      default: break;
+    }
+    if (!active_) return false;
+    switch (m.commandId()) {
+      case CmdSolveStop: leaveKeepingProgress(); return true;
+      case CmdUndo:
+        session_.undo();
+        showChanges();
+        return true;
+      case CmdRedo:
+        session_.redo();
+        showChanges();
+        return true;
+      case CmdCleanWorkArea: {
+        std::vector<PlacedCell> cleared;
+        for (int x = 0; x < model().width; ++x)
+          for (int y = 0; y < model().height; ++y) cleared.push_back({x, y, UnknownColor});
+        session_.applyStep(cleared);
+        showChanges();
+        return true;
+      }
+      // Each of these leaves the mode: the game is kept, and the command goes on from Showing.
+      case CmdNew:
+      case CmdOpen:
+      case CmdImportBmp:
+      case CmdImportPicture:
+      case CmdOpenDraft:
+      case CmdEditStart:
+      case CmdSolveStart: leaveKeepingProgress(); return false;
+      default: return false;
+    }
+  }
+  if (!active_) return false;
+  switch (m.message) {
+    case WM_CLOSE: keepProgress(); return false;
+    case WM_PAINT: paint(m); return true;
+    case WM_TIMER:
+      if (m.timerId() == MenuTimer) tick();
+      return false;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MOUSEMOVE: return onMouse(m);
+    case WM_KEYDOWN: return onKey(m);
+    case WM_MOUSEWHEEL:
+      if (!(m.wheelKeys() & MK_CONTROL)) return false;
+      onWheel(m);
+      return true;
+    default: return false;
+  }
+}
+
+void PlayWindow::adjustMenu(bool& solveStop, bool& check, bool& undo, bool& redo, bool& hint, bool& mistakes) const {
+  hint = mistakes = active_;
+  if (!active_) return;
+  solveStop = true;
+  // The check would put its solution over the player's cells; the mode runs its own.
+  check = false;
+  undo = session_.canUndo();
+  redo = session_.canRedo();
+}
+
+void PlayWindow::onByHand() {
+  // The same guards as Solve > Start: the menu may lag a tick behind.
+  if (active_ || !frame_.hasPuzzle || frame_.solveRunning()) return;
+  if (frame_.editing) {
+    frame_.showCommandMessage("Сначала необходимо закончить редактирование");
+    return;
+  }
+  if (std::optional<ClueError> error = findDamagedClues(model())) {
+    modalUi().messageBox(&frame_, clueErrorText(*error), "Ошибки в оцифровке", MessageIcon::Error);
+    return;
+  }
+  // A solve's or a check's last result must not be copied over the player's cells afterwards.
+  frame_.worker.liveSolve = false;
+  frame_.worker.liveCheck = false;
+  elapsedBefore_ = 0;
+  hintsTaken_ = 0;
+  // A progress file that cannot be read is no game: the next save replaces it.
+  const std::optional<ProgressStore> store = ProgressStore::fromEnvironment();
+  const std::optional<PlayProgress> saved = store ? store->load(CheckPuzzle::fromModel(model())) : std::nullopt;
+  if (saved && modalUi().ask(&frame_, "Продолжить решение?", resources::loadString(resources::TitleString),
+                             QuestionButtons::YesNo) == Answer::Yes) {
+    for (int x = 0; x < model().width; ++x)
+      for (int y = 0; y < model().height; ++y) model().picture[x][y] = saved->board.at(x, y);
+    elapsedBefore_ = saved->elapsedMs;
+    hintsTaken_ = saved->hintsTaken;
+  } else {
+    for (int x = 0; x < model().width; ++x)
+      for (int y = 0; y < model().height; ++y) model().picture[x][y] = UnknownColor;
+  }
+  active_ = true;
+  startedAt_ = std::chrono::steady_clock::now();
+  session_.start();
+  solutions_.reset();
+  mistakes_.clear();
+  hintedLine_.reset();
+  hovered_.reset();
+  message_ = Welcome;
+  const Size client = frame_.clientSize();
+  applyCellSize(fittedCellSize(client.width, client.height - StatusBar::Height,
+                               model().width + model().clueAreaWidth + 2, model().height + model().clueAreaHeight + 2));
+  frame_.resetLayout();
+  drawBoard();
+  frame_.repaintBoard();
+  startCheck();
+  showStatus();
+  frame_.updateMenuState();
+  // Clues that every picture of background already solves (no line has a block).
+  if (session_.solved()) finishSolved();
+}
+
+void PlayWindow::leaveKeepingProgress() {
+  keepProgress();
+  leave();
+  frame_.setStatusText("Решение отложено: Solve > By hand продолжит его", CommandTextHold);
+}
+
+void PlayWindow::keepProgress() {
+  // Without a place for it, or on a failed save, only the kept game is lost, never the puzzle.
+  if (const std::optional<ProgressStore> store = ProgressStore::fromEnvironment())
+    (void)store->save(session_.puzzle(), PlayProgress{session_.board(), elapsedMs(), hintsTaken_});
+}
+
+void PlayWindow::dropProgress() {
+  if (const std::optional<ProgressStore> store = ProgressStore::fromEnvironment()) store->drop(session_.puzzle());
+}
+
+void PlayWindow::leave() {
+  if (!active_) return;
+  elapsedBefore_ = elapsedMs();
+  active_ = false;
+  if (checkRunning_) frame_.worker.check->requestStop();
+  if (mouseCaptured_) frame_.releaseCapture();
+  mouseCaptured_ = false;
+  applyCellSize(StandardCell);
+  frame_.resetLayout();
+  frame_.redrawSolveView();
+  frame_.repaintBoard();
+  frame_.updateMenuState();
+}
+
+void PlayWindow::finishSolved() {
+  // The picture kept is the one the player found: its unknown cells are background.
+  for (int x = 0; x < model().width; ++x)
+    for (int y = 0; y < model().height; ++y)
+      if (model().picture[x][y] == UnknownColor) model().picture[x][y] = BackgroundColor;
+  const std::string text = "Решено за " + playTimeText(elapsedMs()) + "!";
+  dropProgress();
+  leave();
+  frame_.setStatusText(text, 0);
+  const std::string hints = hintsTaken_ == 0 ? "Без подсказок." : "Подсказок: " + std::to_string(hintsTaken_) + ".";
+  frame_.showCommandMessage(text + "\n" + hints);
+}
+
+void PlayWindow::startCheck() {
+  solutions_.reset();
+  if (frame_.worker.check->running()) {
+    // The check of a game left a moment ago is still ending; the next tick starts this one.
+    checkWanted_ = true;
+    return;
+  }
+  checkWanted_ = false;
+  frame_.worker.check->start(model(), CheckOptions{}, std::chrono::milliseconds(0));
+  frame_.worker.thread->wakeForJob();
+  checkRunning_ = true;
+}
+
+void PlayWindow::takeCheckResult() {
+  if (!checkRunning_ || !frame_.worker.check->finished()) return;
+  checkRunning_ = false;
+  if (!active_) return;
+  solutions_ = frame_.worker.check->result();
+  if (solutions_->verdict == CheckVerdict::None) say(NoSolutionText);
+}
+
+void PlayWindow::tick() {
+  takeCheckResult();
+  if (checkWanted_ && !frame_.worker.check->running()) startCheck();
+  showStatus();
+}
+
+void PlayWindow::say(const std::string& text) {
+  message_ = text;
+  showStatus();
+}
+
+void PlayWindow::showStatus() {
+  // The clock runs in the status bar; the last message stays beside it until the next change.
+  const std::string clock = "Время " + playTimeText(elapsedMs());
+  frame_.setStatusText(message_.empty() ? clock : message_ + "    " + clock, 0);
+}
+
+void PlayWindow::onHint() {
+  if (!active_) return;
+  if (!solutions_) {
+    say("Решение ещё ищется, подсказка будет чуть позже");
+    return;
+  }
+  const Hint hint = findHint(session_.puzzle(), session_.board(), *solutions_);
+  switch (hint.kind) {
+    case HintKind::Mistakes: markMistakes(hint.cells); return;
+    case HintKind::Line: {
+      ++hintsTaken_;
+      session_.applyStep(hint.cells);
+      showChanges();
+      if (!active_) return;
+      hintedLine_ = hint.line;
+      drawClueLine(hint.line.column, hint.line.index);
+      frame_.repaintBoard();
+      say(std::string("Подсказка: ") + (hint.line.column ? "столбец " : "строка ") +
+          std::to_string(hint.line.index + 1) + ", клеток: " + std::to_string(hint.cells.size()) +
+          (hint.unique ? "" : " (решение не единственное: подсказка только по линиям)"));
+      return;
+    }
+    case HintKind::Reveal: {
+      ++hintsTaken_;
+      const PlacedCell cell = hint.cells.front();
+      session_.applyStep(hint.cells);
+      showChanges();
+      if (!active_) return;
+      say("Подсказка: по линиям дальше не решить, открыта клетка: столбец " + std::to_string(cell.x + 1) + ", строка " +
+          std::to_string(cell.y + 1));
+      return;
+    }
+    case HintKind::Stuck:
+      say(solutions_->verdict == CheckVerdict::Multiple ? "Решение не единственное: по линиям дальше ничего не следует"
+                                                        : "Решение не найдено: по линиям дальше ничего не следует");
+      return;
+    case HintKind::NoSolution: say(NoSolutionText); return;
+    case HintKind::Solved: say("Подсказок больше нет"); return;
+  }
+}
+
+void PlayWindow::onShowMistakes() {
+  if (!active_) return;
+  if (!solutions_) {
+    say("Решение ещё ищется, ошибки будут видны чуть позже");
+    return;
+  }
+  if (solutions_->verdict == CheckVerdict::None) {
+    say(NoSolutionText);
+    return;
+  }
+  const std::vector<PlacedCell> wrong = findMistakes(session_.board(), *solutions_);
+  if (wrong.empty()) say("Ошибок нет");
+  else markMistakes(wrong);
+}
+
+void PlayWindow::markMistakes(const std::vector<PlacedCell>& wrong) {
+  mistakes_.clear();
+  for (const PlacedCell& cell : wrong) mistakes_.push_back({cell.x, cell.y});
+  for (CellPosition cell : mistakes_) drawCell(cell.x, cell.y);
+  frame_.repaintBoard();
+  say("Ошибок: " + std::to_string(mistakes_.size()) + " — они отмечены");
+}
+
+void PlayWindow::showChanges() {
+  const std::vector<CellPosition> changed = session_.takeChangedCells();
+  if (changed.empty()) return;
+  // The marks and the hint's highlight last until the next change.
+  const std::vector<CellPosition> marked = std::exchange(mistakes_, {});
+  for (CellPosition cell : marked) drawCell(cell.x, cell.y);
+  if (const std::optional<LineId> hinted = std::exchange(hintedLine_, std::nullopt))
+    drawClueLine(hinted->column, hinted->index);
+  message_.clear();
+  for (CellPosition cell : changed) drawCell(cell.x, cell.y);
+  for (LineId line : session_.takeChangedLines()) drawClueLine(line.column, line.index);
+  frame_.repaintBoard();
+  showStatus();
+  if (session_.solved()) finishSolved();
+}
+
+}  // namespace qz

@@ -1,0 +1,137 @@
+// The main window while the user solves the puzzle by hand: the mode's commands, its board (a cell
+// size that fits the window, clue margins that stay in view, clue feedback, marks and highlights),
+// its mouse and keys, the clock and the complete check whose solutions the hints come from.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/play_session.h"
+#include "check/complete_check.h"
+#include "platform/canvas.h"
+#include "platform/messages.h"
+#include "platform/window.h"
+#include "play/line_feedback.h"
+#include "play/player_board.h"
+
+namespace qz {
+
+class MainFrame;
+
+// The bounds of the fitted cell size, in pixels: below the smallest the numbers no longer read; above
+// the largest a small puzzle would only look swollen.
+constexpr int SmallestPlayCell = 9;
+constexpr int LargestPlayCell = 48;
+// The cell size of every other mode.
+constexpr int StandardCell = 15;
+
+// "3:25", "0:07", "1:02:03" for an hour or more.
+std::string playTimeText(std::int64_t ms);
+
+// The largest cell size within the bounds at which the whole board, clues and margins, fits the area.
+int fittedCellSize(int areaWidth, int areaHeight, int columns, int rows);
+
+class PlayWindow {
+ public:
+  explicit PlayWindow(MainFrame& frame) : frame_(frame), session_(model()) {}
+
+  bool active() const { return active_; }
+  // The check running on the worker is this mode's: the menu and the commands do not wait for it.
+  bool ownsRunningCheck() const;
+  // The messages of the mode, taken before the window's own table; false lets the table have them.
+  bool handleMessage(platform::Message& m);
+  // Menu state: the mode's items, and what the mode changes in the others.
+  void adjustMenu(bool& solveStop, bool& check, bool& undo, bool& redo, bool& hint, bool& mistakes) const;
+
+  const PlaySession& session() const { return session_; }
+  int cellSize() const { return cellSize_; }
+  std::int64_t elapsedMs() const;
+  int hintsTaken() const { return hintsTaken_; }
+  const std::vector<CellPosition>& markedMistakes() const { return mistakes_; }
+  // The line the last hint set, highlighted until the next change.
+  std::optional<LineId> hintedLine() const { return hintedLine_; }
+
+  // Full redraw of the board at the mode's cell size.
+  void drawBoard();
+
+ private:
+  PuzzleModel& model() const;
+
+  // Commands.
+  void onByHand();
+  void onHint();
+  void onShowMistakes();
+  void markMistakes(const std::vector<PlacedCell>& wrong);
+  // Leaves for Showing, progress kept; the picture stays the player's.
+  void leaveKeepingProgress();
+  void leave();
+  void finishSolved();
+  void keepProgress();
+  void dropProgress();
+
+  // The check.
+  void startCheck();
+  void takeCheckResult();
+  void tick();
+  void showStatus();
+  void say(const std::string& text);
+
+  // Input.
+  bool onMouse(const platform::Message& m);
+  bool onKey(const platform::Message& m);
+  void onWheel(const platform::Message& m);
+  void zoom(int steps);
+  void applyCellSize(int size);
+  // After the session changed cells: redraw them and their clue lines, drop the marks, end when solved.
+  void showChanges();
+
+  // Geometry and drawing.
+  struct Span {
+    int source = 0;
+    int dest = 0;
+    int length = 0;
+  };
+  // How the visible board is put together along one axis: one piece when the board fits, else the
+  // margin, fixed, and the picture's part, scrolled.
+  std::vector<Span> spans(bool horizontal) const;
+  platform::Point backBufferPoint(platform::Point client) const;
+  std::optional<CellPosition> cellAt(platform::Point client) const;
+  std::optional<ColorIndex> stripColorAt(platform::Point client) const;
+  platform::Rect stripSwatch(std::size_t position) const;
+  void paint(const platform::Message& m) const;
+  void drawCell(int x, int y);
+  void drawClueLine(bool isColumn, int index);
+  // A clue cell with its number, drawn once for each number and colours at the cell size: drawing
+  // text costs far more than copying pixels.
+  const platform::Canvas& numberCell(int length, platform::Color fill, platform::Color text);
+  void drawStrip();
+  void drawPictureGrid();
+  void redrawLinesOf(CellPosition cell);
+
+  MainFrame& frame_;
+  PlaySession session_;
+  bool active_ = false;
+  int cellSize_ = StandardCell;
+  std::chrono::steady_clock::time_point startedAt_;
+  std::int64_t elapsedBefore_ = 0;
+  int hintsTaken_ = 0;
+  // The check: wanted until the worker could take it, then running until its result is taken.
+  bool checkWanted_ = false;
+  bool checkRunning_ = false;
+  std::optional<CheckResult> solutions_;
+  std::vector<CellPosition> mistakes_;
+  std::optional<LineId> hintedLine_;
+  // The row and column under the pointer, highlighted in the margins.
+  std::optional<CellPosition> hovered_;
+  std::string message_;
+  bool mouseCaptured_ = false;
+  std::unordered_map<std::uint64_t, platform::Canvas> numberCells_;
+  // The wheel's turn with Ctrl not yet zoomed, less than a notch.
+  int zoomTurn_ = 0;
+};
+
+}  // namespace qz

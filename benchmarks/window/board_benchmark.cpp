@@ -1,0 +1,117 @@
+// A full redraw of the board: in the play mode at its fitted cell size, and the standard board of the
+// other modes beside it, on random 127 x 127 pictures in a 1280 x 1024 window, offscreen. The
+// playing board alone, and with the paint that copies the visible part (margins and picture) out.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "app/main_frame.h"
+#include "formats/puzzle_files.h"
+#include "platform/testing/test_application.h"
+#include "resources/command_ids.h"
+#include "tests/app/main_frame_testing.h"
+
+namespace {
+
+using namespace qz;
+
+constexpr int Side = 127;
+
+// A window showing a random picture's puzzle: filled cells at the density, in four colours or black.
+std::unique_ptr<MainFrame> windowWithPuzzle(double density, bool colour) {
+  platform::overrideScreenSize(platform::Size{1280, 1024});
+  auto frame = std::make_unique<MainFrame>();
+  frame->show(platform::ShowCommand::Show);
+  frame->setClientSize(1280, 1004);
+  platform::processPostedMessages();
+  PuzzleModel m;
+  m.width = m.height = Side;
+  m.resetForNewPuzzle(colour ? PuzzleType::Colour : PuzzleType::BlackAndWhite);
+  std::mt19937 random(7);
+  std::bernoulli_distribution filled(density);
+  std::uniform_int_distribution<int> colourOf(0, colour ? 3 : 0);
+  for (int x = 0; x < Side; ++x)
+    for (int y = 0; y < Side; ++y)
+      m.picture[x][y] = filled(random) ? ColorIndex(FirstDrawingColor + colourOf(random)) : BackgroundColor;
+  // Opened as a file is, so that the window shows it as it shows any puzzle.
+  const std::string path = (std::filesystem::temp_directory_path() / "qz-window-bench.qzc").string();
+  if (!writePuzzleFile(path, PuzzleFormat::Color, m)) std::abort();
+  frame->openFileOfCommandLine(path);
+  std::filesystem::remove(path);
+  platform::processPostedMessages();
+  return frame;
+}
+
+// Where WM_PAINT draws: a canvas of the client's size, as the window's own surface is.
+class CanvasSurface : public platform::PaintSurface {
+ public:
+  explicit CanvasSurface(platform::Size size) : canvas_(size.width, size.height) {}
+  void copyFrom(const platform::Canvas& canvas, const platform::Rect& source, platform::Point dest) override {
+    canvas.copyTo(canvas_, dest.x, dest.y, source);
+  }
+
+ private:
+  platform::Canvas canvas_;
+};
+
+// The play mode entered, its check stopped so that the worker is idle while the board is timed.
+void enterPlaying(MainFrame& frame) {
+  frame.sendMessage(platform::WM_COMMAND, platform::WParam(CmdPlay));
+  inside(frame).worker().check->requestStop();
+  while (inside(frame).worker().check->running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  platform::processPostedMessages();
+}
+
+void playingBoard(benchmark::State& state, double density, bool colour, bool paint) {
+  std::unique_ptr<MainFrame> frame = windowWithPuzzle(density, colour);
+  enterPlaying(*frame);
+  CanvasSurface surface(frame->clientSize());
+  for (auto _ : state) {
+    inside(*frame).playWindow().drawBoard();
+    if (paint) frame->sendMessage(platform::WM_PAINT, 0, platform::LParam(&surface));
+  }
+  state.counters["cell_px"] = inside(*frame).playWindow().cellSize();
+}
+
+void standardBoard(benchmark::State& state, double density, bool colour) {
+  std::unique_ptr<MainFrame> frame = windowWithPuzzle(density, colour);
+  for (auto _ : state) frame->redrawSolveView();
+  state.counters["cell_px"] = StandardCell;
+}
+
+void registerAll() {
+  const struct {
+    const char* name;
+    double density;
+    bool colour;
+  } pictures[] = {{"bw_0.5", 0.5, false}, {"colour_0.5", 0.5, true}, {"bw_0.8", 0.8, false}};
+  for (const auto& p : pictures) {
+    const std::string size = std::to_string(Side) + "x" + std::to_string(Side) + "/" + p.name;
+    benchmark::RegisterBenchmark(("board/playing/" + size).c_str(), playingBoard, p.density, p.colour, false)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("board/playing_and_paint/" + size).c_str(), playingBoard, p.density, p.colour, true)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("board/standard/" + size).c_str(), standardBoard, p.density, p.colour)
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The board is drawn offscreen whatever display there is; the games go nowhere.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("XDG_DATA_HOME", "/nonexistent-qz-bench", 1);
+  platform::ensureApplication();
+  registerAll();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,456 @@
+// Playing in the window, through the offscreen platform: entering and leaving, the mouse and keys,
+// the fitted board, the feedback drawn, the end of the game, and the help of the check.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/play_window.h"
+#include "platform/testing/simulated_input.h"
+#include "platform/testing/window_probes.h"
+#include "play/progress_store.h"
+#include "resources/command_ids.h"
+#include "tests/file_commands/file_commands_fixture.h"
+
+namespace qz {
+namespace {
+
+using namespace platform;
+
+// A colour picture with one solution that line reasoning finds; green and blue, so that red on the
+// board is the feedback's and the marks'.
+const std::vector<std::string> Flag = {"3344", "3344", "1111", "4433"};
+
+class PlayingTest : public FileCommandsTest {
+ protected:
+  // The games are kept in the scratch folder, never in the user's.
+  void SetUp() override {
+    FileCommandsTest::SetUp();
+    if (const char* data = std::getenv("XDG_DATA_HOME")) oldDataHome = data;
+    setenv("XDG_DATA_HOME", folder.c_str(), 1);
+  }
+  void TearDown() override {
+    if (oldDataHome) setenv("XDG_DATA_HOME", oldDataHome->c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+    FileCommandsTest::TearDown();
+  }
+  std::string progressPath() {
+    return ProgressStore(*ProgressStore::directoryFor(folder.c_str(), nullptr))
+        .pathOf(CheckPuzzle::fromModel(inside(*frame).model()));
+  }
+  bool progressKept() { return std::filesystem::exists(progressPath()); }
+
+  void putPicture(const std::vector<std::string>& rows) {
+    inside(*frame).model() = testing_support::pictureModel(rows);
+    inside(*frame).model().deriveCluesFromPicture();
+    showPuzzle();
+  }
+  PlayWindow& play() { return inside(*frame).playWindow(); }
+  void byHand() { command(CmdPlay); }
+
+  // The middle of the cell on the client area; the board fits the window.
+  Point clientOf(CellPosition cell) {
+    const Point o = frame->boardOrigin(), view = frame->viewOffset();
+    const int size = play().cellSize();
+    return {o.x + cell.x * size + size / 2 - view.x, o.y + cell.y * size + size / 2 - view.y};
+  }
+  void click(CellPosition cell, bool left = true) {
+    simulate(left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, cell);
+    simulate(left ? WM_LBUTTONUP : WM_RBUTTONUP, cell);
+  }
+  void simulate(unsigned message, CellPosition cell, WParam buttons = 0) {
+    simulateMouse(*frame, message, clientOf(cell), buttons);
+  }
+  void fillAs(const std::vector<std::string>& rows) {
+    for (int y = 0; y < int(rows.size()); ++y)
+      for (int x = 0; x < int(rows[y].size()); ++x) {
+        const int value = rows[y][x] - '0';
+        if (value < FirstDrawingColor || !play().active()) continue;
+        simulateKey(*frame, '1' + keyOf(ColorIndex(value)));
+        click({x, y});
+      }
+  }
+  int keyOf(ColorIndex color) {
+    const std::vector<ColorIndex>& colors = play().session().colors();
+    return int(std::find(colors.begin(), colors.end(), color) - colors.begin());
+  }
+  void waitForTheCheck() {
+    while (inside(*frame).worker().check->running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    fireTimer(*frame, MenuTimer);
+  }
+  bool enabled(int id) {
+    inside(*frame).updateMenuState();
+    return frame->isMenuItemEnabled(id);
+  }
+  std::optional<std::string> oldDataHome;
+
+  bool cellHasColour(CellPosition cell, Color color) {
+    const Rect r = inside(*frame).board().pictureCellRect(cell.x, cell.y);
+    for (int x = r.left; x < r.right; ++x)
+      for (int y = r.top; y < r.bottom; ++y)
+        if (inside(*frame).board().backBuffer.getPixel(x, y) == color) return true;
+    return false;
+  }
+  // Pixels of a strong red anywhere in the row's clue cells.
+  bool rowCluesShowRed(int row) {
+    const Point o = frame->boardOrigin();
+    const int size = play().cellSize();
+    for (int x = o.x - inside(*frame).model().clueAreaWidth * size; x < o.x; ++x)
+      for (int y = o.y + row * size + 1; y < o.y + (row + 1) * size; ++y) {
+        const Color c = inside(*frame).board().backBuffer.getPixel(x, y);
+        if (redOf(c) > 200 && greenOf(c) < 60 && blueOf(c) < 60) return true;
+      }
+    return false;
+  }
+};
+
+TEST_F(PlayingTest, ByHandEntersFromShowingWithEveryCellUnknownAndTheModesMenu) {
+  putPicture(Flag);
+  EXPECT_EQ(enabled(CmdPlay), enabled(CmdSolveStart));
+  EXPECT_FALSE(enabled(CmdHint));
+  byHand();
+  ASSERT_TRUE(play().active());
+  for (int x = 0; x < 4; ++x)
+    for (int y = 0; y < 4; ++y) EXPECT_EQ(inside(*frame).model().picture[x][y], UnknownColor);
+  EXPECT_NE(statusText().find("Решайте: левая кнопка закрашивает, правая отмечает фон"), std::string::npos);
+  EXPECT_TRUE(enabled(CmdHint));
+  EXPECT_TRUE(enabled(CmdShowMistakes));
+  EXPECT_TRUE(enabled(CmdSolveStop)) << "Esc leaves the mode";
+  EXPECT_FALSE(enabled(CmdSolveCheck));
+  for (int id : {CmdNew, CmdOpen, CmdSaveAs, CmdImportBmp, CmdOpenDraft, CmdEditStart, CmdSolveStart, CmdTimerRate})
+    EXPECT_TRUE(enabled(id)) << id;
+  EXPECT_FALSE(enabled(CmdSaveDraftAs));
+  EXPECT_FALSE(enabled(CmdUndo));
+}
+
+TEST_F(PlayingTest, ByHandDoesNothingWithoutAPuzzleWhileEditingOrWhileSolving) {
+  byHand();
+  EXPECT_FALSE(play().active());
+  EXPECT_FALSE(enabled(CmdPlay));
+
+  putHeldPuzzle();
+  command(CmdSolveStart);
+  ASSERT_TRUE(inside(*frame).solveRunning());
+  EXPECT_FALSE(enabled(CmdPlay));
+  byHand();
+  EXPECT_FALSE(play().active());
+  letTheSolveGo();
+  waitUntilTheSolveEnds();
+
+  putPicture(Flag);
+  command(CmdEditStart);
+  EXPECT_FALSE(enabled(CmdPlay));
+  byHand();
+  EXPECT_FALSE(play().active());
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{"Сначала необходимо закончить редактирование"});
+}
+
+struct LeavingCase {
+  const char* name;
+  int command;
+  bool editingAfter;
+};
+
+class LeavingPlay : public PlayingTest, public testing::WithParamInterface<LeavingCase> {};
+
+TEST_P(LeavingPlay, EndsTheModeWithTheStandardBoard) {
+  putPicture(Flag);
+  byHand();
+  ASSERT_TRUE(play().active());
+  click({0, 0});
+  ui.answerFile(std::nullopt);  // Open and the others cancelled: the mode is left all the same
+  command(GetParam().command);
+  EXPECT_FALSE(play().active());
+  EXPECT_EQ(inside(*frame).board().cellWidth, StandardCell);
+  EXPECT_EQ(inside(*frame).editing(), GetParam().editingAfter);
+  EXPECT_FALSE(enabled(CmdHint));
+  EXPECT_TRUE(progressKept());
+  waitUntilTheSolveEnds();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, LeavingPlay,
+    testing::Values(LeavingCase{"SolveStop", CmdSolveStop, false}, LeavingCase{"EditStart", CmdEditStart, true},
+                    LeavingCase{"SolveStart", CmdSolveStart, false}, LeavingCase{"Open", CmdOpen, false},
+                    LeavingCase{"OpenDraft", CmdOpenDraft, false}, LeavingCase{"ImportBmp", CmdImportBmp, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayingTest, SolveStopKeepsThePlayersCellsOnTheBoard) {
+  putPicture(Flag);
+  byHand();
+  click({1, 1});
+  click({3, 0}, false);
+  command(CmdSolveStop);
+  EXPECT_EQ(inside(*frame).model().picture[1][1], 3);
+  EXPECT_EQ(inside(*frame).model().picture[3][0], BackgroundColor);
+  EXPECT_TRUE(boardShowsThePicture());
+}
+
+TEST_F(PlayingTest, ButtonsFillMarkAndEmptyCellsAndADragKeepsToItsRow) {
+  putPicture(Flag);
+  byHand();
+  click({0, 0});
+  click({1, 0}, false);
+  EXPECT_EQ(inside(*frame).model().picture[0][0], 3);
+  EXPECT_EQ(inside(*frame).model().picture[1][0], BackgroundColor);
+  EXPECT_TRUE(cellHasColour({1, 0}, rgb(96, 96, 96))) << "a marked cell shows its dot";
+  click({0, 0});
+  EXPECT_EQ(inside(*frame).model().picture[0][0], UnknownColor);
+
+  simulate(WM_RBUTTONDOWN, {0, 3});
+  simulate(WM_MOUSEMOVE, {1, 3}, MK_RBUTTON);
+  simulate(WM_MOUSEMOVE, {3, 1}, MK_RBUTTON);  // up and on: still row 3
+  simulate(WM_RBUTTONUP, {3, 1});
+  for (int x = 0; x < 4; ++x) EXPECT_EQ(inside(*frame).model().picture[x][3], BackgroundColor) << x;
+  EXPECT_EQ(inside(*frame).model().picture[3][1], UnknownColor);
+  EXPECT_EQ(inside(*frame).model().picture[3][2], UnknownColor);
+}
+
+TEST_F(PlayingTest, ColourKeysAndTheStripChooseTheColourAndTheStripShowsIt) {
+  putPicture(Flag);
+  byHand();
+  ASSERT_EQ(play().session().colors(), (std::vector<ColorIndex>{3, 4}));
+  simulateKey(*frame, '2');
+  click({2, 0});
+  EXPECT_EQ(inside(*frame).model().picture[2][0], 4);
+
+  // The first swatch of the strip stands in the margin left of the row clues, at the board's top.
+  const Point o = frame->boardOrigin(), view = frame->viewOffset();
+  const int size = play().cellSize();
+  const Point firstSwatch{o.x - (inside(*frame).model().clueAreaWidth + 1) * size + size / 2 - view.x,
+                          o.y - (inside(*frame).model().clueAreaHeight + 1) * size + size / 2 - view.y};
+  const Canvas before = captureClient(*frame);
+  simulateMouse(*frame, WM_LBUTTONDOWN, firstSwatch);
+  simulateMouse(*frame, WM_LBUTTONUP, firstSwatch);
+  EXPECT_EQ(play().session().currentColor(), 3);
+  EXPECT_NE(before.getPixel(firstSwatch.x, firstSwatch.y), captureClient(*frame).getPixel(firstSwatch.x, firstSwatch.y))
+      << "the current swatch is marked";
+  click({3, 3});
+  EXPECT_EQ(inside(*frame).model().picture[3][3], 3);
+}
+
+TEST_F(PlayingTest, CtrlZAndCtrlYStepThroughClicksAndDrags) {
+  putPicture(Flag);
+  byHand();
+  click({0, 0});
+  simulate(WM_LBUTTONDOWN, {0, 1});
+  simulate(WM_MOUSEMOVE, {1, 1}, MK_LBUTTON);
+  simulate(WM_LBUTTONUP, {1, 1});
+  EXPECT_TRUE(enabled(CmdUndo));
+  simulateKey(*frame, 'Z', MK_CONTROL);
+  EXPECT_EQ(inside(*frame).model().picture[0][1], UnknownColor);
+  EXPECT_EQ(inside(*frame).model().picture[1][1], UnknownColor);
+  EXPECT_EQ(inside(*frame).model().picture[0][0], 3);
+  EXPECT_TRUE(cellHasColour({0, 1}, inside(*frame).model().palette[BackgroundColor])) << "the board shows the undo";
+  simulateKey(*frame, 'Z', MK_CONTROL);
+  EXPECT_EQ(inside(*frame).model().picture[0][0], UnknownColor);
+  simulateKey(*frame, 'Y', MK_CONTROL);
+  simulateKey(*frame, 'Z', MK_CONTROL | MK_SHIFT);
+  EXPECT_EQ(inside(*frame).model().picture[1][1], 3);
+  EXPECT_FALSE(enabled(CmdRedo));
+}
+
+TEST_F(PlayingTest, TheFittedBoardFillsTheWindowAndZoomChangesIt) {
+  putStripedPuzzle(30, 30);
+  byHand();
+  const int size = play().cellSize();
+  const Size client = frame->clientSize();
+  const int columns = 30 + inside(*frame).model().clueAreaWidth + 2, rows = 30 + inside(*frame).model().clueAreaHeight + 2;
+  EXPECT_LE(columns * size, client.width);
+  EXPECT_LE(rows * size, client.height - StatusBar::Height);
+  EXPECT_TRUE(columns * (size + 1) > client.width || rows * (size + 1) > client.height - StatusBar::Height);
+  EXPECT_EQ(inside(*frame).board().boardWidth, columns * size);
+
+  simulateKey(*frame, VK_OEM_PLUS, MK_CONTROL);
+  EXPECT_GT(play().cellSize(), size);
+  EXPECT_EQ(inside(*frame).board().boardWidth, columns * play().cellSize());
+  simulateKey(*frame, VK_OEM_MINUS, MK_CONTROL);
+  simulateKey(*frame, VK_OEM_MINUS, MK_CONTROL);
+  EXPECT_LT(play().cellSize(), size);
+  const int zoomedOut = play().cellSize();
+  simulateWheel(*frame, {100, 100}, WHEEL_DELTA, 0, MK_CONTROL);
+  EXPECT_GT(play().cellSize(), zoomedOut);
+  command(CmdSolveStop);
+  EXPECT_EQ(inside(*frame).board().boardWidth, columns * StandardCell);
+}
+
+TEST_F(PlayingTest, TheClueMarginsStayInViewWhileThePictureScrolls) {
+  putStripedPuzzle(127, 127);
+  byHand();
+  ASSERT_EQ(play().cellSize(), SmallestPlayCell);
+  ASSERT_GT(inside(*frame).board().boardWidth, frame->visibleBoardRect().width());
+  const int margin = (inside(*frame).model().clueAreaWidth + 1) * play().cellSize();
+  const Canvas before = captureClient(*frame);
+  frame->sendMessage(WM_HSCROLL, makeWParam(SB_THUMBTRACK, 300));
+  frame->sendMessage(WM_VSCROLL, makeWParam(SB_THUMBTRACK, 300));
+  const Canvas after = captureClient(*frame);
+  auto sameColumn = [&](int x, int fromY, int toY) {
+    for (int y = fromY; y < toY; ++y)
+      if (before.getPixel(x, y) != after.getPixel(x, y)) return false;
+    return true;
+  };
+  // The corner stays; so do the row clues' columns beside rows they still show, but not the picture.
+  const int topMargin = (inside(*frame).model().clueAreaHeight + 1) * play().cellSize();
+  EXPECT_TRUE(sameColumn(margin / 2, 0, topMargin));
+  bool pictureMoved = false;
+  for (int x = margin + 1; x < margin + 40 && !pictureMoved; ++x)
+    pictureMoved = !sameColumn(x, topMargin, topMargin + 40);
+  EXPECT_TRUE(pictureMoved);
+  // The column clues are drawn above the picture they now head: column 300 / size, not column 0.
+  const int cell = play().cellSize();
+  const Point o = frame->boardOrigin();
+  const int shownColumn = 300 / cell + 1;
+  for (int y = 0; y < topMargin; ++y)
+    EXPECT_EQ(after.getPixel(margin + cell + cell / 2 - (300 % cell), y),
+              inside(*frame).board().backBuffer.getPixel(o.x + shownColumn * cell + cell / 2, o.y - topMargin + y))
+        << y;
+}
+
+TEST_F(PlayingTest, AContradictedRowHasRedNumbersUntilTheCellIsTakenBack) {
+  putPicture(Flag);
+  byHand();
+  click({0, 0}, false);  // row 0's four cells are its two blocks
+  EXPECT_TRUE(rowCluesShowRed(0));
+  EXPECT_FALSE(rowCluesShowRed(1));
+  simulateKey(*frame, 'Z', MK_CONTROL);
+  EXPECT_FALSE(rowCluesShowRed(0));
+}
+
+TEST_F(PlayingTest, TheStoredPictureSolvesAndEndsTheMode) {
+  putPicture(Flag);
+  byHand();
+  fillAs(Flag);
+  EXPECT_FALSE(play().active());
+  EXPECT_EQ(inside(*frame).board().cellWidth, StandardCell);
+  EXPECT_EQ(statusText().rfind("Решено за ", 0), 0u) << statusText();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("Без подсказок."), std::string::npos) << ui.messages[0].text;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(inside(*frame).model().picture[x][y], ColorIndex(Flag[y][x] - '0'));
+  EXPECT_TRUE(boardShowsThePicture());
+}
+
+TEST_F(PlayingTest, AnotherPictureThatSatisfiesTheCluesSolvesToo) {
+  putPicture({"21", "12"});
+  byHand();
+  // The other diagonal: the same clues.
+  fillAs({"12", "21"});
+  EXPECT_FALSE(play().active());
+  EXPECT_EQ(statusText().rfind("Решено за ", 0), 0u) << statusText();
+}
+
+TEST_F(PlayingTest, ShowMistakesCrossesTheWrongCellsUntilTheNextChange) {
+  putPicture(Flag);
+  byHand();
+  waitForTheCheck();
+  command(CmdShowMistakes);
+  EXPECT_EQ(statusText().rfind("Ошибок нет", 0), 0u) << statusText();
+  click({0, 2});         // background in the solution
+  click({0, 0}, false);  // colour 3 in the solution
+  click({0, 1});         // right
+  command(CmdShowMistakes);
+  EXPECT_EQ(statusText().rfind("Ошибок: 2 — они отмечены", 0), 0u) << statusText();
+  EXPECT_EQ(play().markedMistakes(), (std::vector<CellPosition>{{0, 0}, {0, 2}}));
+  EXPECT_TRUE(cellHasColour({0, 2}, rgb(230, 0, 0)));
+  click({3, 3}, false);
+  EXPECT_TRUE(play().markedMistakes().empty());
+  EXPECT_FALSE(cellHasColour({0, 2}, rgb(230, 0, 0)));
+}
+
+TEST_F(PlayingTest, AHintNamesTheMistakesFirstThenSetsTheLineThatDecidesMost) {
+  putPicture(Flag);
+  byHand();
+  waitForTheCheck();
+  click({0, 2});
+  command(CmdHint);
+  EXPECT_EQ(statusText().rfind("Ошибок: 1 — они отмечены", 0), 0u) << statusText();
+  EXPECT_EQ(inside(*frame).model().picture[0][2], 3) << "the hint changes nothing then";
+  EXPECT_EQ(play().hintsTaken(), 0);
+
+  click({0, 2});
+  command(CmdHint);
+  EXPECT_EQ(statusText().rfind("Подсказка: ", 0), 0u) << statusText();
+  EXPECT_EQ(play().hintsTaken(), 1);
+  ASSERT_TRUE(play().hintedLine().has_value());
+  const auto [isColumn, line] = *play().hintedLine();
+  for (int i = 0; i < 4; ++i) {
+    const int x = isColumn ? line : i, y = isColumn ? i : line;
+    EXPECT_EQ(inside(*frame).model().picture[x][y], ColorIndex(Flag[y][x] - '0')) << x << "," << y;
+  }
+  EXPECT_TRUE(enabled(CmdUndo)) << "a hint is a step too";
+}
+
+TEST_F(PlayingTest, AGameLeftIsResumedOnYesAndStartedAgainOnNo) {
+  putPicture(Flag);
+  byHand();
+  click({1, 1});
+  click({3, 2}, false);
+  fireTimer(*frame, MenuTimer);
+  command(CmdSolveStop);
+  ASSERT_TRUE(progressKept());
+
+  // The same clues again, as another file of the puzzle would give them.
+  putPicture(Flag);
+  ui.answerQuestion(Answer::Yes);
+  byHand();
+  ASSERT_EQ(ui.questions.size(), 1u);
+  EXPECT_EQ(ui.questions[0].text, "Продолжить решение?");
+  EXPECT_EQ(inside(*frame).model().picture[1][1], 3);
+  EXPECT_EQ(inside(*frame).model().picture[3][2], BackgroundColor);
+  EXPECT_EQ(inside(*frame).model().picture[0][0], UnknownColor);
+  EXPECT_TRUE(cellHasColour({1, 1}, inside(*frame).model().palette[3]));
+  command(CmdSolveStop);
+
+  ui.answerQuestion(Answer::No);
+  byHand();
+  EXPECT_EQ(ui.questions.size(), 2u);
+  EXPECT_EQ(inside(*frame).model().picture[1][1], UnknownColor);
+  EXPECT_EQ(inside(*frame).model().picture[3][2], UnknownColor);
+}
+
+TEST_F(PlayingTest, ClosingTheWindowKeepsTheGame) {
+  putPicture(Flag);
+  byHand();
+  click({0, 0});
+  const std::string path = progressPath();
+  frame->sendMessage(WM_CLOSE);
+  EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+TEST_F(PlayingTest, ADamagedProgressFileIsIgnoredAndReplaced) {
+  putPicture(Flag);
+  std::filesystem::create_directories(std::filesystem::path(progressPath()).parent_path());
+  std::ofstream(progressPath(), std::ios::binary) << "QZ not a progress file";
+  byHand();
+  EXPECT_TRUE(ui.questions.empty());
+  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_TRUE(play().active());
+  click({2, 2}, false);
+  command(CmdSolveStop);
+  EXPECT_TRUE(ProgressStore(std::filesystem::path(progressPath()).parent_path().string())
+                  .load(CheckPuzzle::fromModel(inside(*frame).model()))
+                  .has_value());
+}
+
+TEST_F(PlayingTest, SolvingDropsTheKeptGame) {
+  putPicture(Flag);
+  byHand();
+  click({0, 0});
+  command(CmdSolveStop);
+  ASSERT_TRUE(progressKept());
+  ui.answerQuestion(Answer::Yes);
+  byHand();
+  click({0, 0});  // the kept cell again: unknown, so that the fill below sets it
+  fillAs(Flag);
+  EXPECT_FALSE(play().active());
+  EXPECT_FALSE(progressKept());
+}
+
+}  // namespace
+}  // namespace qz
