@@ -6,7 +6,7 @@
 #include "app/main_frame.h"
 #include "app/narrow_digits.h"
 #include "app/play_window.h"
-#include "editing/contrast_color.h"
+#include "model/contrast_color.h"
 
 namespace qz {
 

@@ -178,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, LeavingPlay,
     testing::Values(LeavingCase{"SolveStop", CmdSolveStop, false}, LeavingCase{"EditStart", CmdEditStart, true},
                     LeavingCase{"SolveStart", CmdSolveStart, false}, LeavingCase{"Open", CmdOpen, false},
-                    LeavingCase{"OpenDraft", CmdOpenDraft, false}, LeavingCase{"ImportBmp", CmdImportBmp, false}),
+                    LeavingCase{"OpenDraft", CmdOpenDraft, false}, LeavingCase{"ImportBmp", CmdImportBmp, false},
+                    LeavingCase{"ImportPicture", CmdImportPicture, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayingTest, SolveStopKeepsThePlayersCellsOnTheBoard) {
