@@ -9,11 +9,26 @@ namespace qz {
 
 namespace {
 
-constexpr int AllCommands[] = {CmdNew,           CmdOpen,          CmdSaveAs,          CmdImportBmp,
-                               CmdImportPicture, CmdOpenDraft,     CmdSaveDraftAs,     CmdEditStart,
-                               CmdEditStop,      CmdCleanWorkArea, CmdCleanParameters, CmdSolveStart,
-                               CmdSolveStop,     CmdTimerRate,     CmdSolveCheck,      CmdUndo,
-                               CmdRedo,          CmdQuit,          CmdPlay,            CmdHint,
+constexpr int AllCommands[] = {CmdNew,
+                               CmdOpen,
+                               CmdSaveAs,
+                               CmdImportBmp,
+                               CmdImportPicture,
+                               CmdOpenDraft,
+                               CmdSaveDraftAs,
+                               CmdEditStart,
+                               CmdEditStop,
+                               CmdCleanWorkArea,
+                               CmdCleanParameters,
+                               CmdSolveStart,
+                               CmdSolveStop,
+                               CmdTimerRate,
+                               CmdSolveCheck,
+                               CmdUndo,
+                               CmdRedo,
+                               CmdQuit,
+                               CmdPlay,
+                               CmdHint,
                                CmdShowMistakes};
 
 }  // namespace
