@@ -81,7 +81,7 @@ void playingBoard(benchmark::State& state, double density, bool colour, bool pai
 
 void standardBoard(benchmark::State& state, double density, bool colour) {
   std::unique_ptr<MainFrame> frame = windowWithPuzzle(density, colour);
-  for (auto _ : state) frame->redrawSolveView();
+  for (auto _ : state) inside(*frame).redrawSolveView();
   state.counters["cell_px"] = StandardCell;
 }
 

@@ -262,7 +262,8 @@ TEST_F(PlayingTest, TheFittedBoardFillsTheWindowAndZoomChangesIt) {
   byHand();
   const int size = play().cellSize();
   const Size client = frame->clientSize();
-  const int columns = 30 + inside(*frame).model().clueAreaWidth + 2, rows = 30 + inside(*frame).model().clueAreaHeight + 2;
+  const int columns = 30 + inside(*frame).model().clueAreaWidth + 2,
+            rows = 30 + inside(*frame).model().clueAreaHeight + 2;
   EXPECT_LE(columns * size, client.width);
   EXPECT_LE(rows * size, client.height - StatusBar::Height);
   EXPECT_TRUE(columns * (size + 1) > client.width || rows * (size + 1) > client.height - StatusBar::Height);
