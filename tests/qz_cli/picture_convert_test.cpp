@@ -131,10 +131,13 @@ TEST_F(PictureConvert, RefusalsSayWhyAndLeaveOutUntouched) {
   };
   const Case cases[] = {
       {{path("text.png"), path("old.qzc")}, "не является картинкой"},
-      {{path("bars.png"), path("old.qzc"), "--size", "0x5"}, "от 1 до 127"},
-      {{path("bars.png"), path("old.qzc"), "--size", "128x"}, "от 1 до 127"},
+      {{path("bars.png"), path("old.qzc"), "--size", "0x5"},
+       "--size 0x5: Ширина и высота кроссворда должны быть от 1 до 127"},
+      {{path("bars.png"), path("old.qzc"), "--size", "128x"},
+       "--size 128x: Ширина и высота кроссворда должны быть от 1 до 127"},
       {{path("bars.png"), path("old.qzc"), "--size", "five"}, "--size five: WxH"},
-      {{path("bars.png"), path("old.qzc"), "--colours", "17"}, "от 2 до 16"},
+      {{path("bars.png"), path("old.qzc"), "--colours", "17"}, "--colours 17: Число цветов должно быть от 2 до 16"},
+      {{path("bars.png"), path("old.qzc"), "--colours", "bw", "--threshold", "100"}, "--threshold 100: Порог яркости"},
       {{path("bars.png"), path("old.qzc"), "--colours", "many"}, "--colours many: bw"},
       {{path("bars.png"), path("old.qzc"), "--background", "300,0,0"},
        "--background 300,0,0: the index of a colour group"},

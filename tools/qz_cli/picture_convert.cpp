@@ -67,6 +67,22 @@ constexpr const char* ThresholdNeed = "a lightness in percent, 1 to 99";
 constexpr const char* PictureBackgroundNeed =
     "the index of a colour group, 0 to 999, for a bmp; for a picture auto, R,G,B (each 0 to 255) or #RRGGBB";
 
+// The import's own reason when the value just given is out of its range, judged alone against
+// settings otherwise valid, so that the line names the option and its value before the reason.
+std::optional<std::string> rangeErrorOf(const std::string& option, const PictureRequest& request) {
+  PictureImportSettings settings;
+  if (option == "--size") {
+    settings.width = request.width.value_or(settings.width);
+    settings.height = request.height.value_or(settings.height);
+  } else if (option == "--colours" && request.colors) {
+    settings.blackAndWhite = false;
+    settings.colors = *request.colors;
+  } else if (option == "--threshold" && request.threshold) {
+    settings.threshold = *request.threshold;
+  }
+  return findSettingsError(settings);
+}
+
 std::string needOf(const std::string& option) {
   return option == "--size" ? SizeNeed : option == "--colours" ? ColoursNeed : ThresholdNeed;
 }
@@ -107,6 +123,8 @@ bool parsePictureOption(const Arguments& arguments, std::size_t& i, PictureReque
     if (value != "auto" && !(request.background = parseColor(value)))
       error = badValue(option, value, PictureBackgroundNeed);
   }
+  if (error.empty())
+    if (const std::optional<std::string> range = rangeErrorOf(option, request)) error = badValue(option, value, *range);
   return true;
 }
 
