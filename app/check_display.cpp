@@ -25,6 +25,7 @@ std::string checkResultText(const CheckResult& result) {
 }  // namespace
 
 void MainFrame::updateCheckDisplay() {
+  finishSolutionPrint();
   if (!worker.liveCheck || !worker.check->finished()) return;
   worker.liveCheck = false;
   const CheckResult& result = worker.check->result();

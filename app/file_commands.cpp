@@ -104,12 +104,8 @@ constexpr std::initializer_list<PuzzleFormat> SaveFormats = {PuzzleFormat::Color
                                                              PuzzleFormat::Parameter, PuzzleFormat::Xml,
                                                              PuzzleFormat::Non,       PuzzleFormat::Svg};
 
-// The solved picture of the puzzle to print: the picture shown when it solves the clues, else the one
-// solution the complete check proves. Nothing, with the reason in `refusal`, when there is none.
-std::unique_ptr<Grid<ColorIndex>> solutionToPrint(const PuzzleModel& model, std::string& refusal) {
-  CheckStop stop;
-  stop.restart(SolvedPictureTimeLimit);
-  SolvedPicture found = solvedPicture(model, stop);
+// The solved picture to print, or nothing with the reason in `refusal`.
+std::unique_ptr<Grid<ColorIndex>> pictureToPrint(SolvedPicture& found, std::string& refusal) {
   switch (found.end) {
     case SolvedPicture::End::Found: return std::move(found.picture);
     case SolvedPicture::End::Damaged: refusal = clueErrorText(*found.damage); break;
@@ -123,7 +119,40 @@ std::unique_ptr<Grid<ColorIndex>> solutionToPrint(const PuzzleModel& model, std:
   return nullptr;
 }
 
+// The picture known to solve the clues (damaged clues refused); the search is the worker's.
+std::unique_ptr<Grid<ColorIndex>> solutionToPrint(const PuzzleModel& model, std::string& refusal) {
+  CheckStop stop;
+  stop.requestStop();
+  SolvedPicture found = solvedPicture(model, stop);
+  return pictureToPrint(found, refusal);
+}
+
 }  // namespace
+
+void MainFrame::startSolutionPrint(const std::string& path) {
+  worker.check->startSolvedPicture(model, SolvedPictureTimeLimit);
+  worker.thread->wakeForJob();
+  worker.liveSolutionPrint = true;
+  worker.solutionPrintPath = path;
+  worker.solutionPrintPuzzle = std::make_unique<PuzzleModel>(model);
+  setStatusText("Поиск решения для печати...", 0);
+}
+
+void MainFrame::finishSolutionPrint() {
+  if (!worker.liveSolutionPrint || !worker.check->finished()) return;
+  worker.liveSolutionPrint = false;
+  const std::unique_ptr<PuzzleModel> puzzle = std::move(worker.solutionPrintPuzzle);
+  if (worker.check->stoppedByRequest()) {
+    setStatusText("Печать решения прервана", 0);
+    return;
+  }
+  setStatusText("Ready", 0);
+  std::string refusal;
+  const std::unique_ptr<Grid<ColorIndex>> solution = pictureToPrint(worker.check->foundPicture(), refusal);
+  if (!solution) return showCommandMessage(refusal);
+  if (FileStatus written = writePuzzleSvg(worker.solutionPrintPath, *puzzle, solution.get()); !written)
+    showCommandMessage(failureText(CanNotSave, worker.solutionPrintPath, written));
+}
 
 void MainFrame::showCommandMessage(const std::string& text) {
   modalUi().messageBox(this, text, resources::loadString(resources::TitleString), MessageIcon::None);
@@ -205,6 +234,10 @@ bool MainFrame::saveAs() {
   if (!pictureFileKeepsPuzzle(*this, *format, model)) return false;
   if (*format == PuzzleFormat::Svg && chosen->filterIndex == SolutionFilterIndex) {
     // A printed sheet is no copy of the puzzle: the work stays unsaved.
+    if (!findDamagedClues(model) && !knownSolvedPicture(model)) {
+      startSolutionPrint(chosen->path);
+      return true;
+    }
     std::string refusal;
     const std::unique_ptr<Grid<ColorIndex>> solution = solutionToPrint(model, refusal);
     if (!solution) {

@@ -145,6 +145,10 @@ class MainFrame : public platform::FrameWindow, public EditingHost {
 
   // Timer 1: once the check has ended, its result on the board and in the status bar.
   void updateCheckDisplay();
+  // Save As with "solution (*.svg)" when the solution needs the check: it runs on the worker, and the
+  // menu timer writes the file, or says why not, once it ends.
+  void startSolutionPrint(const std::string& path);
+  void finishSolutionPrint();
   void showCheckSolution(const CheckResult& result);
   // A mark in the contrast colour inside every cell where the second solution differs from the first;
   // the next full redraw of the cells takes the marks away.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "check/check_run.h"
 #include "solver/solve_run.h"
@@ -31,6 +32,10 @@ class WorkerDisplay {
   bool liveSolve = false;
   // Set while a check runs whose result the board has not shown yet.
   bool liveCheck = false;
+  // Set while the check looks for the solution a Save As prints, into this file, of this puzzle.
+  bool liveSolutionPrint = false;
+  std::string solutionPrintPath;
+  std::unique_ptr<PuzzleModel> solutionPrintPuzzle;
   // Timer 0's rate, 1 to 15 a second.
   std::int32_t framesPerSecond = 1;
 };

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "check/complete_check.h"
+#include "check/solved_picture.h"
 #include "solver/worker_job.h"
 
 namespace qz {
@@ -22,6 +23,8 @@ class CheckRun : public WorkerJob {
   // Copies the model and schedules the check; the caller then wakes the worker. A stop asked from
   // here on is kept. REQUIRES: no check running.
   void start(const PuzzleModel& model, const CheckOptions& options, std::chrono::milliseconds timeLimit);
+  // The same for the picture a printed solution shows (see solvedPicture), which `foundPicture` gives.
+  void startSolvedPicture(const PuzzleModel& model, std::chrono::milliseconds timeLimit);
   void requestStop() override { stop_.requestStop(); }
 
   bool started() const { return started_.load(std::memory_order_acquire) != 0; }
@@ -29,15 +32,25 @@ class CheckRun : public WorkerJob {
   bool running() const { return started() && !finished(); }
   // REQUIRES: finished().
   const CheckResult& result() const { return result_; }
+  // REQUIRES: finished() after startSolvedPicture.
+  SolvedPicture& foundPicture() { return picture_; }
+  // The check was stopped by `requestStop`, not by its time limit.
+  bool stoppedByRequest() const { return stop_.stopWasRequested(); }
 
  protected:
   void run() override;
 
  private:
+  // The input stored, then the job scheduled: the worker sees all of it.
+  void schedule(const PuzzleModel& model, const CheckOptions& options, std::chrono::milliseconds timeLimit,
+                bool findsPicture);
+
   std::unique_ptr<PuzzleModel> model_;
   CheckOptions options_;
   CheckStop stop_;
   CheckResult result_;
+  bool findsPicture_ = false;
+  SolvedPicture picture_;
   std::atomic<int> started_{0};
   std::atomic<int> finished_{1};
 };

@@ -23,6 +23,8 @@ class WorkStop {
 
   // From any thread.
   void requestStop() { stopRequested_.store(1, std::memory_order_relaxed); }
+  // A stop was asked (not only the time limit passed) since the last restart.
+  bool stopWasRequested() const { return stopRequested_.load(std::memory_order_relaxed) != 0; }
   // Forgets a stop asked before and sets the time limit; 0 or less means none. REQUIRES: no check
   // polls it meanwhile.
   void restart(std::chrono::milliseconds timeLimit);

@@ -72,6 +72,16 @@ class FileCommandsTest : public MainFrameTest {
     return false;
   }
 
+  // The menu timer ticks until the tick that ends a solution print; false if it never comes.
+  bool tickUntilTheSolutionIsPrinted() {
+    for (int tick = 0; tick < 60000; ++tick) {
+      fireTimer(*frame, MenuTimer);
+      if (!inside(*frame).worker().liveSolutionPrint) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+
   // Every picture cell on the board has the colour of its model cell.
   ::testing::AssertionResult boardShowsThePicture() {
     for (int x = 0; x < inside(*frame).model().width; ++x)

@@ -365,6 +365,7 @@ TEST_F(FileCommandsTest, SaveAsSvgPrintsThePuzzleOrItsSolution) {
   open(clueFile);
   ui.answerFile(path("solved.svg"), SolutionFilter);
   command(CmdSaveAs);
+  ASSERT_TRUE(tickUntilTheSolutionIsPrinted());
   EXPECT_TRUE(ui.messages.empty()) << ui.messages.at(0).text;
   EXPECT_EQ(readFileBytes(path("solved.svg")),
             textBytes(puzzleSvg(inside(*frame).model(), "solved", &diamond.picture)));
@@ -375,6 +376,7 @@ TEST_F(FileCommandsTest, SaveAsSvgPrintsThePuzzleOrItsSolution) {
   open(clueFile);
   ui.answerFile(path("refused.svg"), SolutionFilter);
   command(CmdSaveAs);
+  ASSERT_TRUE(tickUntilTheSolutionIsPrinted());
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"У головоломки больше одного решения: решение не напечатать"});
   EXPECT_FALSE(std::filesystem::exists(path("refused.svg")));
 
@@ -386,6 +388,34 @@ TEST_F(FileCommandsTest, SaveAsSvgPrintsThePuzzleOrItsSolution) {
   command(CmdSaveAs);
   EXPECT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(readFileBytes(path("goal.svg")), textBytes(puzzleSvg(inside(*frame).model(), "goal", &twoWays.picture)));
+}
+
+// The search for the solution to print runs on the worker: the window goes on, Solve > Stop ends
+// it, and then nothing is written. Whichever comes first, the stop or the end of the search, the
+// end is consistent.
+TEST_F(FileCommandsTest, TheSolutionPrintSearchesOnTheWorkerAndStops) {
+  constexpr int SolutionFilter = 6;
+  // One cell in every line of 60 x 60: one of its many solutions takes the search a while.
+  PuzzleModel permutations =
+      pictureModel(std::vector<std::string>(60, std::string(60, '1')), PuzzleType::BlackAndWhite);
+  for (int i = 0; i < 60; ++i) permutations.picture[i][i] = 2;
+  permutations.deriveCluesFromPicture();
+  const std::string clueFile = path("permutations.qzp");
+  ASSERT_TRUE(writePuzzleFile(clueFile, PuzzleFormat::Parameter, permutations));
+  open(clueFile);
+  ui.answerFile(path("stopped.svg"), SolutionFilter);
+  command(CmdSaveAs);
+  EXPECT_EQ(statusText(), "Поиск решения для печати...");
+  command(CmdSolveStop);
+  ASSERT_TRUE(tickUntilTheSolutionIsPrinted());
+  if (statusText() == "Печать решения прервана") {
+    EXPECT_TRUE(ui.messages.empty());
+  } else {
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"У головоломки больше одного решения: решение не напечатать"})
+        << statusText();
+  }
+  EXPECT_FALSE(std::filesystem::exists(path("stopped.svg")));
+  EXPECT_FALSE(inside(*frame).worker().busy()) << "the menu is enabled again";
 }
 
 // A .nin (read only) and a refused file of another program: the reason the reader gives is shown.
