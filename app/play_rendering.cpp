@@ -19,8 +19,8 @@ constexpr Color PlayGridColor = rgb(140, 140, 140);
 constexpr Color MarkDotColor = rgb(96, 96, 96);
 constexpr Color MistakeColor = rgb(230, 0, 0);
 constexpr Color ContradictedColor = rgb(230, 0, 0);
-constexpr Color HoverColor = rgb(180, 215, 255);
-constexpr Color HintColor = rgb(255, 225, 110);
+constexpr Color HoverColor = rgb(140, 190, 255);
+constexpr Color HintColor = rgb(255, 215, 0);
 
 Color mixed(Color a, Color b) {
   return rgb((redOf(a) + redOf(b)) / 2, (greenOf(a) + greenOf(b)) / 2, (blueOf(a) + blueOf(b)) / 2);

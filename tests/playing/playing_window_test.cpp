@@ -97,15 +97,13 @@ class PlayingTest : public FileCommandsTest {
         if (inside(*frame).board().backBuffer.getPixel(x, y) == color) return true;
     return false;
   }
-  // Pixels of a strong red anywhere in the row's clue cells.
-  bool rowCluesShowRed(int row) {
+  // A pixel of the colour anywhere in the row's clue cells.
+  bool rowCluesHave(int row, Color color) {
     const Point o = frame->boardOrigin();
     const int size = play().cellSize();
     for (int x = o.x - inside(*frame).model().clueAreaWidth * size; x < o.x; ++x)
-      for (int y = o.y + row * size + 1; y < o.y + (row + 1) * size; ++y) {
-        const Color c = inside(*frame).board().backBuffer.getPixel(x, y);
-        if (redOf(c) > 200 && greenOf(c) < 60 && blueOf(c) < 60) return true;
-      }
+      for (int y = o.y + row * size + 1; y < o.y + (row + 1) * size; ++y)
+        if (inside(*frame).board().backBuffer.getPixel(x, y) == color) return true;
     return false;
   }
 };
@@ -314,14 +312,82 @@ TEST_F(PlayingTest, TheClueMarginsStayInViewWhileThePictureScrolls) {
         << y;
 }
 
-TEST_F(PlayingTest, AContradictedRowHasRedNumbersUntilTheCellIsTakenBack) {
+// Row 0 of the flag: a green 2 and a blue 2, their numbers white while the row is open.
+constexpr Color White = rgb(255, 255, 255);
+constexpr Color GreyedOnGreen = rgb(132, 252, 132);  // halfway from white to the green fill
+constexpr Color Red = rgb(230, 0, 0);
+
+struct FeedbackCase {
+  const char* name;
+  const char* cells;  // row 0 as the player leaves it
+  Color shown;
+  Color notShown;
+};
+
+class CluesDrawn : public PlayingTest, public testing::WithParamInterface<FeedbackCase> {};
+
+TEST_P(CluesDrawn, FollowTheRowsState) {
   putPicture(Flag);
   byHand();
-  click({0, 0}, false);  // row 0's four cells are its two blocks
-  EXPECT_TRUE(rowCluesShowRed(0));
-  EXPECT_FALSE(rowCluesShowRed(1));
+  const std::string cells = GetParam().cells;
+  for (int x = 0; x < 4; ++x) {
+    if (cells[x] == '1') click({x, 0}, false);
+    if (cells[x] < '3') continue;
+    simulateKey(*frame, cells[x] == '3' ? '1' : '2');
+    click({x, 0});
+  }
+  EXPECT_TRUE(rowCluesHave(0, GetParam().shown));
+  EXPECT_FALSE(rowCluesHave(0, GetParam().notShown));
+  EXPECT_TRUE(rowCluesHave(1, White)) << "row 1 is open whatever row 0 holds";
+}
+
+INSTANTIATE_TEST_SUITE_P(States, CluesDrawn,
+                         testing::Values(FeedbackCase{"Open", "0000", White, Red},
+                                         FeedbackCase{"OpenWithCellsRight", "3300", White, GreyedOnGreen},
+                                         FeedbackCase{"Done", "3344", GreyedOnGreen, White},
+                                         FeedbackCase{"ContradictedByAMark", "1000", Red, White},
+                                         FeedbackCase{"ContradictedByAColour", "4000", Red, White}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayingTest, ARedRowTurnsBackWhenTheCellIsUndone) {
+  putPicture(Flag);
+  byHand();
+  click({0, 0}, false);
+  EXPECT_TRUE(rowCluesHave(0, Red));
   simulateKey(*frame, 'Z', MK_CONTROL);
-  EXPECT_FALSE(rowCluesShowRed(0));
+  EXPECT_FALSE(rowCluesHave(0, Red));
+  EXPECT_TRUE(rowCluesHave(0, White));
+}
+
+TEST_F(PlayingTest, CluesWithoutASolutionAreToldOnceTheCheckEnds) {
+  putPicture({"21", "11"});
+  // Row 1 given a block that no column has room for.
+  inside(*frame).model().rowClueCount[1] = 1;
+  inside(*frame).model().rowClueLength[1][0] = 1;
+  inside(*frame).model().rowClueColor[1][0] = 2;
+  byHand();
+  waitForTheCheck();
+  EXPECT_EQ(statusText().rfind("Решений нет: условия противоречат друг другу", 0), 0u) << statusText();
+  command(CmdHint);
+  EXPECT_EQ(statusText().rfind("Решений нет", 0), 0u) << statusText();
+}
+
+TEST_F(PlayingTest, OnSeveralSolutionsTheHintSaysLinesDecideNothingMore) {
+  putPicture({"21", "12"});
+  byHand();
+  waitForTheCheck();
+  command(CmdHint);
+  EXPECT_EQ(statusText().rfind("Решение не единственное", 0), 0u) << statusText();
+  EXPECT_EQ(play().hintsTaken(), 0);
+}
+
+TEST_F(PlayingTest, TheClockStandsInTheStatusBarOnceTheFirstChangeIsMade) {
+  putPicture(Flag);
+  byHand();
+  click({0, 0});
+  EXPECT_EQ(statusText().rfind("Время ", 0), 0u) << statusText();
+  fireTimer(*frame, MenuTimer);
+  EXPECT_EQ(statusText().rfind("Время ", 0), 0u) << "the menu timer keeps it rather than \"Ready\"";
 }
 
 TEST_F(PlayingTest, TheStoredPictureSolvesAndEndsTheMode) {
