@@ -397,6 +397,19 @@ void FrameWindow::createFrame(const std::string& title, const MenuTemplate& menu
   host_->menuBar = bar;
   for (const MenuPopup& popup : menu) {
     QMenu* qmenu = bar->addMenu(QString::fromStdString(popup.text));
+    // A popup closed by Esc leaves the bar in the toolkit's keyboard mode: it keeps the focus, its
+    // title faintly marked, and takes the next key for itself (Ctrl+O, or Esc to stop a check, went
+    // nowhere). Once no popup is open the keys go back to the board, which ends that mode; moving
+    // from one popup to the next opens the next before this runs.
+    QObject::connect(qmenu, &QMenu::aboutToHide, bar, [host = host_.get()] {
+      QMetaObject::invokeMethod(
+          host->menuBar,
+          [host] {
+            if (!QApplication::activePopupWidget() && host->client && host->menuBar && host->menuBar->hasFocus())
+              host->client->setFocus();
+          },
+          Qt::QueuedConnection);
+    });
     for (const MenuItem& item : popup.items) {
       if (item.id == 0) {
         qmenu->addSeparator();

@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "platform/qt_host.h"
 
@@ -112,6 +114,16 @@ void simulateKey(Window& window, int virtualKey, WParam held) {
   if (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD9) modifiers |= Qt::KeypadModifier;
   QKeyEvent event(QEvent::KeyPress, qtKeyOf(virtualKey), modifiers);
   QApplication::sendEvent(client, &event);
+}
+
+void simulateSystemKey(Window& window, int virtualKey, WParam held, bool alt) {
+  QWidget* top = window.host().top;
+  if (!top || !top->windowHandle()) return;
+  Qt::KeyboardModifiers modifiers = modifiersHeld(held);
+  if (alt) modifiers |= Qt::AltModifier;
+  // The window's own queue, as the window system's events: the toolkit finds the receiver (an open
+  // popup first, then the focus widget) and tries its shortcuts on the way.
+  QTest::keyClick(top->windowHandle(), qtKeyOf(virtualKey), modifiers);
 }
 
 void simulateCaptionDrag(ToolWindow& window, Point start, const std::vector<Point>& path) {

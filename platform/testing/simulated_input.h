@@ -19,6 +19,10 @@ namespace qz::platform {
 void simulateMouse(Window& window, unsigned message, Point point, WParam buttons = 0);
 // A key press; held is a mask of MK_CONTROL and MK_SHIFT held with the key.
 void simulateKey(Window& window, int virtualKey, WParam held = 0);
+// A key press and release as the window system delivers them to the shown window: to the widget
+// with the keyboard focus or the open menu, through the toolkit's own shortcuts (Alt with a menu's
+// letter) first. held: a mask of MK_CONTROL and MK_SHIFT; alt adds Alt.
+void simulateSystemKey(Window& window, int virtualKey, WParam held = 0, bool alt = false);
 // A wheel turn at the client point, in WHEEL_DELTA a notch: vertical positive away from the
 // user, horizontal positive to the right.
 void simulateWheel(Window& window, Point point, int vertical, int horizontal = 0, WParam held = 0);
