@@ -4,8 +4,13 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include "platform/canvas.h"
 #include "platform/qt_host.h"
@@ -31,6 +36,21 @@ void startWindowSystem(int& argc, char** argv) {
   // The look the program was drawn for: grey controls, 8-point sans-serif text.
   if (QStyle* style = QStyleFactory::create("Fusion")) QApplication::setStyle(style);
   QApplication::setFont(Font("MS Sans Serif", 80).data().font);
+  // The program speaks Russian whatever the desktop's language, and so do the toolkit's own texts:
+  // the standard buttons (Да, Нет, Отмена) and the file and colour dialogs, from Debian's Qt
+  // translations (qt6-translations-l10n). Without the package they stay English.
+  const QLocale russian(QLocale::Russian, QLocale::Russia);
+  QLocale::setDefault(russian);
+  auto* translator = new QTranslator(qtApplication);
+  if (translator->load(russian, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(translator);
+}
+
+int captionWidthNeeded(const QWidget& window) {
+  QFont titleFont = window.font();
+  titleFont.setBold(true);
+  const int buttons = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+  return QFontMetrics(titleFont).horizontalAdvance(window.windowTitle()) + 5 * buttons;
 }
 
 std::optional<Size>& screenSizeOverride() {

@@ -2,6 +2,8 @@
 // IDOK and IDCANCEL, Enter, Esc and the close box all end in onOK or onCancel.
 #include "platform/dialog.h"
 
+#include <algorithm>
+
 #include <QDialog>
 #include <cassert>
 
@@ -37,6 +39,9 @@ void Dialog::createDialog() {
   if (template_.closeBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
   dialog->setWindowFlags(flags);
   Rect size = dialogUnitsToPixels(0, 0, template_.width, template_.height);
+  // A caption wider than the template would be cut to "П...ы" by the title bar: the dialog widens
+  // to it, the controls staying where the template puts them.
+  size.right = std::max(size.right, size.left + captionWidthNeeded(*dialog));
   dialog->setFixedSize(size.width(), size.height());
   // Centred on the main window now, where the toolkit would put it only once it shows.
   if (mainWidget) {

@@ -6,7 +6,9 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "platform/dialog.h"
 #include "platform/qt_host.h"
@@ -51,6 +53,16 @@ QString qtFilterOf(const FileFilter& f) {
   return description + " (" + patterns.join(' ') + ")";
 }
 
+// A message box sizes itself to its text and buttons; a short text under a long caption had the
+// title bar cut the caption. A spacer as wide as the caption needs keeps the box from being narrower.
+void fitCaption(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const int margins = grid->contentsMargins().left() + grid->contentsMargins().right();
+  grid->addItem(new QSpacerItem(std::max(0, captionWidthNeeded(box) - margins), 0), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 class SystemModalUi : public ModalUi {
  public:
   std::optional<FileDialogResult> chooseFile(Window* owner, const FileDialogRequest& request) override {
@@ -90,6 +102,7 @@ class SystemModalUi : public ModalUi {
                                                                   : QMessageBox::NoIcon;
     QMessageBox box(qtIcon, QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok,
                     mainWidgetOf(owner));
+    fitCaption(box);
     box.exec();
   }
 
@@ -100,6 +113,7 @@ class SystemModalUi : public ModalUi {
     QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), QString::fromStdString(text), shown,
                     widgetOf(owner));
     box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::No);
+    fitCaption(box);
     const int pressed = box.exec();
     if (pressed == QMessageBox::Yes) return Answer::Yes;
     if (pressed == QMessageBox::No || !withCancel) return Answer::No;

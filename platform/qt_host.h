@@ -75,6 +75,10 @@ QWidget* mainWidgetOf(Window* window);
 
 // Makes the window system's connection, once: the program's Application and the tests' both.
 void startWindowSystem(int& argc, char** argv);
+
+// The width a top-level window needs for the window manager to show its whole caption: the
+// caption in a bold title font, with the icon and three title-bar buttons beside it.
+int captionWidthNeeded(const QWidget& window);
 // The size screenSize answers instead of the screen's, when a test set one.
 std::optional<Size>& screenSizeOverride();
 

@@ -1,10 +1,16 @@
 // Reading windows through the widgets behind them.
 #include "platform/testing/window_probes.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 
 #include "platform/qt_host.h"
 #include "platform/qt_types.h"
@@ -36,6 +42,27 @@ std::string openPopupText(const FrameWindow& frame) {
   if (!host.menuBar) return {};
   const QAction* active = host.menuBar->activeAction();
   return active && active->menu() && active->menu()->isVisible() ? active->text().toStdString() : std::string();
+}
+
+std::optional<ShownModal> readTheModalItOpens(const std::function<void()>& show) {
+  std::optional<ShownModal> shown;
+  QTimer reader;
+  QObject::connect(&reader, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return;
+    reader.stop();
+    ShownModal modal;
+    modal.caption = dialog->windowTitle().toStdString();
+    const auto* box = dialog->findChild<QDialogButtonBox*>();
+    if (box)
+      for (const QAbstractButton* button : box->buttons()) modal.buttons.push_back(button->text().toStdString());
+    modal.captionFits = dialog->width() >= captionWidthNeeded(*dialog);
+    shown = modal;
+    dialog->reject();
+  });
+  reader.start(0);
+  show();
+  return shown;
 }
 
 }  // namespace qz::platform

@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/dialog.h"
 #include "platform/testing/scripted_modal_ui.h"
+#include "platform/testing/test_application.h"
+#include "platform/testing/window_probes.h"
 
 namespace qz::platform {
 namespace {
@@ -59,6 +66,42 @@ TEST(ScriptedModalUiTest, AnswersInOrderAndRecordsWhatWasAsked) {
 TEST(ScriptedModalUiTest, PutsTheSystemsInterfaceBackWhenItGoes) {
   { ScriptedModalUi ui; }
   EXPECT_EQ(&modalUi(), &systemModalUi());
+}
+
+// The toolkit's own texts are the program's language: the question's standard buttons in Russian.
+TEST(SystemModalUiTest, AsksWithTheStandardButtonsInRussian) {
+  ensureApplication();
+  for (const auto& [buttons, expected] :
+       {std::pair{QuestionButtons::YesNo, std::vector<std::string>{"&Да", "&Нет"}},
+        std::pair{QuestionButtons::YesNoCancel, std::vector<std::string>{"&Да", "&Нет", "Отмена"}}}) {
+    const auto shown = readTheModalItOpens(
+        [buttons = buttons] { systemModalUi().ask(nullptr, "Сохранить изменения?", "Qz", buttons); });
+    ASSERT_TRUE(shown);
+    std::vector<std::string> texts = shown->buttons;
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, expected);
+  }
+}
+
+// A short text or a narrow template under a long caption: the window is as wide as the caption
+// needs, so the title bar does not cut it.
+TEST(SystemModalUiTest, CaptionsFitTheirWindows) {
+  ensureApplication();
+  const std::string caption = "Ошибка при загрузке файла головоломки";
+  const auto box = readTheModalItOpens([&] { systemModalUi().messageBox(nullptr, "?", caption, MessageIcon::Error); });
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->caption, caption);
+  EXPECT_TRUE(box->captionFits);
+  const auto question =
+      readTheModalItOpens([&] { systemModalUi().ask(nullptr, "?", caption, QuestionButtons::YesNo); });
+  ASSERT_TRUE(question);
+  EXPECT_TRUE(question->captionFits);
+
+  const DialogTemplate narrow{"Параметры головоломки", 40, 30, true, {}};
+  Dialog dialog(narrow, nullptr);
+  const auto shownDialog = readTheModalItOpens([&] { dialog.doModal(); });
+  ASSERT_TRUE(shownDialog);
+  EXPECT_TRUE(shownDialog->captionFits);
 }
 
 }  // namespace
