@@ -158,6 +158,11 @@ void MainFrame::showCommandMessage(const std::string& text) {
   modalUi().messageBox(this, text, resources::loadString(resources::TitleString), MessageIcon::None);
 }
 
+void MainFrame::showFileInTitle(const std::string& path) {
+  const std::string title = resources::loadString(resources::TitleString);
+  setTitle(path.empty() ? title : std::filesystem::path(path).filename().string() + " — " + title);
+}
+
 bool MainFrame::solverBusy() {
   if (!solveRunning()) return false;
   showCommandMessage("Previos operation not complete!");
@@ -184,6 +189,7 @@ void MainFrame::onFileNew() {
   if (!dialog.confirmed) return;
   model.resetForNewPuzzle(dialog.colour ? PuzzleType::Colour : PuzzleType::BlackAndWhite);
   editSession.workReplaced();
+  showFileInTitle("");
   enterEditing("Пока не шедевр");
 }
 
@@ -205,6 +211,7 @@ void MainFrame::openPuzzleFile(const std::string& path) {
     return;
   }
   editSession.workReplaced();
+  showFileInTitle(path);
   enterDisplay();
 }
 
@@ -254,7 +261,10 @@ bool MainFrame::saveAs() {
     showCommandMessage(failureText(CanNotSave, chosen->path, written));
     return false;
   }
-  if (*format != PuzzleFormat::Svg) editSession.workSaved();
+  if (*format != PuzzleFormat::Svg) {
+    editSession.workSaved();
+    showFileInTitle(chosen->path);
+  }
   return true;
 }
 
@@ -278,6 +288,7 @@ void MainFrame::importBitmapFile(const std::string& path) {
   // The import has shown its own message, or the user cancelled the background: nothing changed.
   if (!importPuzzleFromBitmap(path, model, chooseBackground, report)) return;
   editSession.workReplaced();
+  showFileInTitle("");
   enterDisplay();
 }
 
@@ -296,6 +307,7 @@ void MainFrame::openDraftFile(const std::string& path) {
     return;
   }
   editSession.workReplaced();
+  showFileInTitle(path);
   enterEditing("Шедевр");
 }
 
@@ -324,6 +336,7 @@ bool MainFrame::saveDraftAs() {
     return false;
   }
   editSession.workSaved();
+  showFileInTitle(chosen->path);
   return true;
 }
 

@@ -76,6 +76,9 @@ class MainFrame : public platform::FrameWindow, public EditingHost {
 
   // A message box with the application's title as caption, for the commands and their helpers.
   void showCommandMessage(const std::string& text);
+  // The window's title names the file the shown puzzle was read from or last saved to, "NAME — Qz";
+  // "" for a puzzle that has no file yet (New, an imported picture): the title alone.
+  void showFileInTitle(const std::string& path);
 
  protected:
   bool handleMessage(platform::Message& m) override;

@@ -336,6 +336,35 @@ TEST_F(FileCommandsTest, SaveAsOfAPictureFileKeepsThePuzzleItSaves) {
   EXPECT_EQ(readFileBytes(path("black.qze")), serializeCompactFile(m));
 }
 
+// The title names the file the shown puzzle came from or went to; a printed sheet, a failed open
+// and a new puzzle have no name of their own.
+TEST_F(FileCommandsTest, TheTitleNamesTheFileOpenedOrSaved) {
+  EXPECT_EQ(frame->title(), "Qz");
+  putStripedPuzzle(12, 9);
+  ui.answerFile(path("striped.qzp"));
+  command(CmdSaveAs);
+  EXPECT_EQ(frame->title(), "striped.qzp — Qz");
+  ui.answerFile(path("sheet.svg"));
+  command(CmdSaveAs);
+  EXPECT_EQ(frame->title(), "striped.qzp — Qz") << "a printed sheet is no copy of the puzzle";
+  open(path("absent.qze"));
+  EXPECT_EQ(frame->title(), "striped.qzp — Qz") << "a failed open keeps the puzzle and its name";
+  open(path("striped.qzp"));
+  EXPECT_EQ(frame->title(), "striped.qzp — Qz");
+
+  ui.answerDialog(fillParameters("10", "5", "2", "3"));
+  command(CmdNew);
+  EXPECT_EQ(frame->title(), "Qz");
+  ui.answerFile(path("work.drf"));
+  command(CmdSaveDraftAs);
+  EXPECT_EQ(frame->title(), "work.drf — Qz");
+  ui.answerDialog(fillParameters("10", "5", "2", "3"));
+  command(CmdNew);
+  ui.answerFile(path("work.drf"));
+  command(CmdOpenDraft);
+  EXPECT_EQ(frame->title(), "work.drf — Qz");
+}
+
 Bytes textBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 // Save As .svg: the printable puzzle, or with "solution (*.svg)" the solved picture: the shown one
