@@ -47,7 +47,7 @@ std::vector<Typo> everyTypo(const qz::PuzzleModel& model) {
   std::vector<Typo> typos;
   for (bool column : {true, false})
     for (int line = 0; line < (column ? model.width : model.height); ++line) {
-      const int count = column ? model.columnClueCount[line] : model.rowClueCount[line];
+      const int count = column ? int(model.columnClueCount[line]) : int(model.rowClueCount[line]);
       for (int clue = 0; clue < count; ++clue)
         for (int change : {1, -1}) typos.push_back({column, line, clue, change});
     }
