@@ -242,6 +242,11 @@ bool MainFrame::saveAs() {
   if (*format == PuzzleFormat::Svg && chosen->filterIndex == SolutionFilterIndex) {
     // A printed sheet is no copy of the puzzle: the work stays unsaved.
     if (!findDamagedClues(model) && !knownSolvedPicture(model)) {
+      // Solving by hand keeps its own check on the worker until it ends.
+      if (worker.check->running()) {
+        showCommandMessage("Решение ещё ищется для игры: напечатайте его чуть позже");
+        return false;
+      }
       startSolutionPrint(chosen->path);
       return true;
     }

@@ -57,7 +57,11 @@ bool PlayWindow::handleMessage(Message& m) {
     }
     if (!active_) return false;
     switch (m.commandId()) {
-      case CmdSolveStop: leaveKeepingProgress(); return true;
+      // A solution print running beside the game is what Stop ends then.
+      case CmdSolveStop:
+        if (frame_.worker.liveSolutionPrint) return false;
+        leaveKeepingProgress();
+        return true;
       case CmdUndo:
         session_.undo();
         showChanges();

@@ -454,6 +454,22 @@ TEST_F(PlayingTest, AHintNamesTheMistakesFirstThenSetsTheLineThatDecidesMost) {
   EXPECT_TRUE(enabled(CmdUndo)) << "a hint is a step too";
 }
 
+TEST_F(PlayingTest, TheSolutionPrintsFromAGameOnceItsCheckHasEnded) {
+  putPicture(Flag);
+  byHand();
+  click({0, 0});
+  waitForTheCheck();
+  constexpr int SolutionFilter = 6;
+  ui.answerFile(path("flag.svg"), SolutionFilter);
+  command(CmdSaveAs);
+  while (inside(*frame).worker().check->running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  fireTimer(*frame, MenuTimer);
+  EXPECT_TRUE(std::filesystem::exists(path("flag.svg")));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(play().active());
+  EXPECT_EQ(inside(*frame).model().picture[0][0], 3) << "the game goes on with the player's cells";
+}
+
 TEST_F(PlayingTest, AGameLeftIsResumedOnYesAndStartedAgainOnNo) {
   putPicture(Flag);
   byHand();
