@@ -349,6 +349,19 @@ INSTANTIATE_TEST_SUITE_P(States, CluesDrawn,
                                          FeedbackCase{"ContradictedByAColour", "4000", Red, White}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PlayingTest, TheRowUnderThePointerIsLitInTheMarginUntilThePointerLeavesIt) {
+  putPicture(Flag);
+  byHand();
+  constexpr Color Lit = rgb(140, 190, 255);
+  EXPECT_FALSE(rowCluesHave(2, Lit));
+  simulate(WM_MOUSEMOVE, {1, 2});
+  EXPECT_TRUE(rowCluesHave(2, Lit));
+  EXPECT_FALSE(rowCluesHave(1, Lit));
+  simulate(WM_MOUSEMOVE, {1, 1});
+  EXPECT_FALSE(rowCluesHave(2, Lit));
+  EXPECT_TRUE(rowCluesHave(1, Lit)) << "a row with numbers is lit round them";
+}
+
 TEST_F(PlayingTest, ARedRowTurnsBackWhenTheCellIsUndone) {
   putPicture(Flag);
   byHand();
