@@ -79,12 +79,16 @@ TEST(CheckCommand, ATimeoutEndsTheCheck) {
   }
   // JSON gives their count beside them.
   const auto json = runCli({"check", "--json", "--max-solutions", "999999", "--timeout", "0.05", path});
-  std::smatch count;
-  ASSERT_TRUE(std::regex_search(json.out, count, std::regex("\"verdict\":\"timeout\".*\"count\":([0-9]+),")))
-      << json.out;
+  // Searched for without a regex: std::regex recurses once a character, and the solutions found in
+  // the time given may run to megabytes.
+  ASSERT_NE(json.out.find("\"verdict\":\"timeout\""), std::string::npos) << json.out.substr(0, 200);
+  const std::size_t count = json.out.find("\"count\":");
+  ASSERT_NE(count, std::string::npos);
+  const std::size_t digits = count + std::string("\"count\":").size();
+  const std::string counted = json.out.substr(digits, json.out.find(',', digits) - digits);
   std::size_t arrays = 0;
   for (std::size_t at = json.out.find("[\""); at != std::string::npos; at = json.out.find("[\"", at + 1)) ++arrays;
-  EXPECT_EQ(std::to_string(arrays), count[1].str());
+  EXPECT_EQ(std::to_string(arrays), counted);
 }
 
 TEST(CheckCommand, SeveralFilesGiveOneLineEachInTheirOrder) {
