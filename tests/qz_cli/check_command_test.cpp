@@ -7,6 +7,7 @@
 #include "cli_runner.h"
 #include "formats/parameter_file.h"
 #include "tests/check/check_fixture.h"
+#include "tools/qz_cli/check_line.h"
 
 namespace qz {
 namespace {
@@ -89,6 +90,20 @@ TEST(CheckCommand, ATimeoutEndsTheCheck) {
   std::size_t arrays = 0;
   for (std::size_t at = json.out.find("[\""); at != std::string::npos; at = json.out.find("[\"", at + 1)) ++arrays;
   EXPECT_EQ(std::to_string(arrays), counted);
+}
+
+// A count the memory ceiling ended says so, with the solutions it kept; reaching it takes a long search,
+// so the result is made here.
+TEST(CheckCommand, ACountEndedByTheMemoryCeilingSaysSo) {
+  CheckResult result;
+  result.verdict = CheckVerdict::Multiple;
+  result.solutions.assign(3, CheckSolution(2, 2, 0b110));
+  EXPECT_EQ(cli::countEndNote(result), std::nullopt) << "a count that ran to its end";
+  result.memoryFull = true;
+  const std::optional<std::string> note = cli::countEndNote(result);
+  ASSERT_TRUE(note);
+  EXPECT_NE(note->find("3 solutions"), std::string::npos) << *note;
+  EXPECT_NE(note->find("256 MB"), std::string::npos) << *note;
 }
 
 TEST(CheckCommand, SeveralFilesGiveOneLineEachInTheirOrder) {

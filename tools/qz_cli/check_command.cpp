@@ -220,6 +220,8 @@ void printReports(const std::vector<FileReport>& reports, bool json) {
   for (const FileReport& report : reports) {
     const std::string name = printableName(report.file);
     if (report.refusal) std::fprintf(stderr, "qz-cli check: %s: %s\n", name.c_str(), report.refusal->c_str());
+    if (const std::optional<std::string> note = countEndNote(report.result))
+      std::fprintf(stderr, "qz-cli check: %s: %s\n", name.c_str(), note->c_str());
     if (json) {
       std::printf("%s\n", jsonLine(report).c_str());
     } else if (reports.size() > 1) {

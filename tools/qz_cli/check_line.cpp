@@ -19,6 +19,12 @@ std::string checkLine(const CheckResult& result) {
   return line + " " + std::to_string(result.elapsedMs) + " ms";
 }
 
+std::optional<std::string> countEndNote(const CheckResult& result) {
+  if (!result.memoryFull) return std::nullopt;
+  return "the count ended at " + std::to_string(result.solutions.size()) + " solutions: keeping more would take over " +
+         std::to_string(SolutionMemoryCeiling >> 20) + " MB";
+}
+
 int checkStatus(CheckVerdict verdict) {
   switch (verdict) {
     case CheckVerdict::Unique: return 0;
