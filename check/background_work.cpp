@@ -5,10 +5,11 @@
 #include <atomic>
 #include <iterator>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "model/thread_safety.h"
 
 namespace qz {
 
@@ -31,7 +32,7 @@ class Workers {
     });
     std::vector<Worker> ended;
     {
-      const std::lock_guard<std::mutex> lock(mutex_);
+      const MutexLock lock(mutex_);
       const auto firstEnded = std::partition(workers_.begin(), workers_.end(), [](const Worker& worker) {
         return !worker.done->load(std::memory_order_acquire);
       });
@@ -43,7 +44,7 @@ class Workers {
   }
 
   bool anyRunning() {
-    const std::lock_guard<std::mutex> lock(mutex_);
+    const MutexLock lock(mutex_);
     return std::any_of(workers_.begin(), workers_.end(),
                        [](const Worker& worker) { return !worker.done->load(std::memory_order_acquire); });
   }
@@ -51,15 +52,15 @@ class Workers {
   void joinAll() {
     std::vector<Worker> all;
     {
-      const std::lock_guard<std::mutex> lock(mutex_);
+      const MutexLock lock(mutex_);
       all.swap(workers_);
     }
     for (Worker& worker : all) worker.thread.join();
   }
 
  private:
-  std::mutex mutex_;
-  std::vector<Worker> workers_;
+  Mutex mutex_;
+  std::vector<Worker> workers_ QZ_GUARDED_BY(mutex_);
 };
 
 // Built on first use, so it is destroyed, and its threads joined, before anything built earlier.

@@ -6,12 +6,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string_view>
 #include <unordered_map>
 
 #include "check/background_work.h"
 #include "check/guided_search.h"
+#include "model/thread_safety.h"
 
 namespace qz {
 
@@ -70,12 +70,14 @@ struct Race {
     // literal for every open cell (CaDiCaL keeps a literal and its share of the watches in 8 bytes).
     bytesPerSolution = CheckSolution(puzzle.width, puzzle.height, puzzle.valuesInUse).byteSize() + 64 +
                        std::size_t(searchers) * std::size_t(openCells(sets)) * 8;
+    // No search has started yet; the lock costs nothing and keeps the rule without exceptions.
+    const MutexLock lock(mutex);
     for (const CheckSolution& solution : known) addFound(solution);
     knownCount = int(found.size());
   }
 
-  // Keeps a solution unless it was found before. REQUIRES: `mutex` held (or no search started).
-  void addFound(const CheckSolution& solution) {
+  // Keeps a solution unless it was found before.
+  void addFound(const CheckSolution& solution) QZ_REQUIRES(mutex) {
     const std::size_t key = cellsKey(solution);
     const auto [first, last] = foundByKey.equal_range(key);
     for (auto entry = first; entry != last; ++entry)
@@ -84,13 +86,13 @@ struct Race {
     found.push_back(solution);
   }
   // The count must end: `limit` solutions found, or their memory at the ceiling.
-  bool full() {
+  bool full() QZ_REQUIRES(mutex) {
     if (int(found.size()) >= limit) return true;
     memoryFull = found.size() * bytesPerSolution >= memoryCeiling;
     return memoryFull;
   }
-  // Ends the race with the solutions found. REQUIRES: `mutex` held.
-  void finish() {
+  // Ends the race with the solutions found.
+  void finish() QZ_REQUIRES(mutex) {
     finished = true;
     cancel.requestStop();
   }
@@ -102,20 +104,20 @@ struct Race {
   const int limit;
   const std::size_t memoryCeiling;
   std::size_t bytesPerSolution = 0;
-  bool memoryFull = false;
+  bool memoryFull QZ_GUARDED_BY(mutex) = false;
   int knownCount = 0;  // how many of `found` the caller knew
   // Asked when the race has finished or the caller stopped.
   CheckStop cancel;
 
-  std::mutex mutex;
+  Mutex mutex;
   std::condition_variable ended;
-  int running;
-  bool finished = false;
+  int running QZ_GUARDED_BY(mutex);
+  bool finished QZ_GUARDED_BY(mutex) = false;
   // Every solution found by any search, the known ones first, each once. Each search rules out the others'
   // before its next question, so that two searches that find different solutions first count both: a
   // puzzle with several solutions is told when the quickest two searches have found one each.
-  std::vector<CheckSolution> found;
-  std::unordered_multimap<std::size_t, std::size_t> foundByKey;  // cellsKey -> index in `found`
+  std::vector<CheckSolution> found QZ_GUARDED_BY(mutex);
+  std::unordered_multimap<std::size_t, std::size_t> foundByKey QZ_GUARDED_BY(mutex);  // cellsKey -> index in `found`
 };
 
 // One search's count, until it has found every solution, the race has `limit` of them, or the race has
@@ -126,7 +128,7 @@ void count(Race& race, const SearchPlan& plan) {
   std::size_t ruledOut = 0;  // of race.found
   for (;;) {
     {
-      const std::lock_guard<std::mutex> lock(race.mutex);
+      const MutexLock lock(race.mutex);
       if (race.finished) return;
       if (race.full()) return race.finish();
       for (; ruledOut < race.found.size(); ++ruledOut) search.exclude(race.found[ruledOut]);
@@ -137,7 +139,7 @@ void count(Race& race, const SearchPlan& plan) {
         plan.guided && first ? findGuided(race.puzzle, race.sets, race.cancel, plan.firstTurn, search, solution)
                              : search.next(solution);
     if (answer == SolutionSearch::Answer::Stopped) return;
-    const std::lock_guard<std::mutex> lock(race.mutex);
+    const MutexLock lock(race.mutex);
     if (race.finished) return;
     // No more: every solution is among the ones this search ruled out, all of them found.
     if (answer == SolutionSearch::Answer::NoMore) return race.finish();
@@ -149,7 +151,7 @@ void count(Race& race, const SearchPlan& plan) {
 
 void runSearch(const std::shared_ptr<Race>& race, const SearchPlan& plan) {
   count(*race, plan);
-  const std::lock_guard<std::mutex> lock(race->mutex);
+  const MutexLock lock(race->mutex);
   --race->running;
   race->ended.notify_all();
 }
@@ -170,10 +172,10 @@ RaceEnd raceSolutionSearches(const CheckPuzzle& puzzle, const CellSets& sets, in
   const bool alone = searchers == 1 && openValues(sets) * 2 > RacedOpenValues;
   for (int i = 0; i < searchers; ++i)
     startBackgroundWork([race, plan = alone ? LargeGridPlan : RacedPlans[i]] { runSearch(race, plan); });
-  std::unique_lock<std::mutex> lock(race->mutex);
+  MutexLock lock(race->mutex);
   while (!race->finished && race->running > 0) {
     if (stop.shouldStop()) break;
-    race->ended.wait_for(lock, StopPoll);
+    race->ended.wait_for(lock.waitable(), StopPoll);
   }
   solutions = race->found;
   if (!race->finished) {
