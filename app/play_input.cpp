@@ -95,6 +95,7 @@ void PlayWindow::zoom(int steps) {
   for (int i = 0; i < std::abs(steps); ++i) size += (steps > 0 ? 1 : -1) * std::max(1, size / 8);
   size = std::clamp(size, SmallestPlayCell, LargestPlayCell);
   if (size == cellSize_) return;
+  zoomed_ = true;
   applyCellSize(size);
   frame_.resetLayout();
   drawBoard();

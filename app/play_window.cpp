@@ -92,6 +92,7 @@ bool PlayWindow::handleMessage(Message& m) {
   if (!active_) return false;
   switch (m.message) {
     case WM_CLOSE: keepProgress(); return false;
+    case WM_SIZE: refit(); return false;
     case WM_PAINT: paint(m); return true;
     case WM_TIMER:
       if (m.timerId() == MenuTimer) tick();
@@ -157,9 +158,8 @@ void PlayWindow::onByHand() {
   hintedLine_.reset();
   hovered_.reset();
   message_ = Welcome;
-  const Size client = frame_.clientSize();
-  applyCellSize(fittedCellSize(client.width, client.height - StatusBar::Height,
-                               model().width + model().clueAreaWidth + 2, model().height + model().clueAreaHeight + 2));
+  zoomed_ = false;
+  applyCellSize(fittedSize());
   frame_.resetLayout();
   drawBoard();
   frame_.repaintBoard();
@@ -168,6 +168,21 @@ void PlayWindow::onByHand() {
   frame_.updateMenuState();
   // Clues that every picture of background already solves (no line has a block).
   if (session_.solved()) finishSolved();
+}
+
+int PlayWindow::fittedSize() const {
+  const Size client = frame_.clientSize();
+  return fittedCellSize(client.width, client.height - StatusBar::Height, model().width + model().clueAreaWidth + 2,
+                        model().height + model().clueAreaHeight + 2);
+}
+
+void PlayWindow::refit() {
+  // The layout posts a resize of its own, which then finds the size fitted already.
+  if (zoomed_ || fittedSize() == cellSize_) return;
+  applyCellSize(fittedSize());
+  frame_.resetLayout();
+  drawBoard();
+  frame_.repaintBoard();
 }
 
 void PlayWindow::leaveKeepingProgress() {

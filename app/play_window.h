@@ -86,6 +86,10 @@ class PlayWindow {
   void onWheel(const platform::Message& m);
   void zoom(int steps);
   void applyCellSize(int size);
+  // The cell size that fits the whole board into the client area as it is now.
+  int fittedSize() const;
+  // After a resize: the board fitted again, unless the user has zoomed.
+  void refit();
   // After the session changed cells: redraw them and their clue lines, drop the marks, end when solved.
   void showChanges();
 
@@ -132,6 +136,8 @@ class PlayWindow {
   std::unordered_map<std::uint64_t, platform::Canvas> numberCells_;
   // The wheel's turn with Ctrl not yet zoomed, less than a notch.
   int zoomTurn_ = 0;
+  // The user chose the cell size: a resize keeps it.
+  bool zoomed_ = false;
 };
 
 }  // namespace qz

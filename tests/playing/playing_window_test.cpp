@@ -280,6 +280,20 @@ TEST_F(PlayingTest, TheFittedBoardFillsTheWindowAndZoomChangesIt) {
   EXPECT_EQ(inside(*frame).board().boardWidth, columns * StandardCell);
 }
 
+TEST_F(PlayingTest, AResizedWindowRefitsTheBoardUntilTheUserZooms) {
+  putStripedPuzzle(30, 30);
+  byHand();
+  const int large = play().cellSize();
+  resizeClient(500, 420);
+  const int small = play().cellSize();
+  EXPECT_LT(small, large);
+  EXPECT_LE(inside(*frame).board().boardHeight, 420 - StatusBar::Height);
+  simulateKey(*frame, VK_OEM_PLUS, MK_CONTROL);
+  const int zoomed = play().cellSize();
+  resizeClient(1024, 748);
+  EXPECT_EQ(play().cellSize(), zoomed);
+}
+
 TEST_F(PlayingTest, TheClueMarginsStayInViewWhileThePictureScrolls) {
   putStripedPuzzle(127, 127);
   byHand();
