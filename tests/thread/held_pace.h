@@ -17,8 +17,17 @@ class HeldPace {
  public:
   // What the run or the thread is built with.
   WorkerPace pace() const {
-    return {[state = state_] { return state->now(); }, [state = state_] { return state->held.load(); }};
+    return {[state = state_] { return state->now(); },
+            [state = state_] {
+              const bool held = state->held.load();
+              if (held) ++state->heldAnswers;
+              return held;
+            }};
   }
+
+  // How often the worker has asked the hold and been told to wait: once it has, it takes no step
+  // until let go, stopped or quit.
+  int heldAnswers() const { return state_->heldAnswers.load(); }
 
   // Held, the next solve or job waits before its first step until let go, stopped or quit.
   void hold() { state_->held = true; }
@@ -36,6 +45,7 @@ class HeldPace {
  private:
   struct State {
     std::atomic<bool> held{false};
+    std::atomic<int> heldAnswers{0};
     std::mutex mutex;
     WorkerPace::Clock clock;
     std::chrono::steady_clock::time_point now() {

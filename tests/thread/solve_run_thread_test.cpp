@@ -78,8 +78,10 @@ TEST_F(WorkerThread, AHeldSolveWaitsUntilLetGoOrStopped) {
     const auto model = randomPuzzle(20, 0.6, 1);
     solver.setUp(*model);
     pace.hold();
+    const int answersBefore = pace.heldAnswers();
     run.start();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Once the worker has been told to wait, it cannot have taken its first step.
+    ASSERT_TRUE(test::waitUntil([&] { return pace.heldAnswers() > answersBefore; }, "the worker asks the hold"));
     EXPECT_TRUE(run.solveRunning());
     EXPECT_EQ(run.state(), SolveRun::Preparing);
     if (stop) run.requestStop();
