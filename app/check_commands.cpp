@@ -1,5 +1,6 @@
 // Solve > Check: the complete check of the puzzle on the worker, beside the solve.
 #include "app/main_frame.h"
+#include "check/memory_budget.h"
 #include "platform/modal_ui.h"
 
 namespace qz {
@@ -17,8 +18,12 @@ void MainFrame::onSolveCheck() {
     modalUi().messageBox(this, clueErrorText(*error), "Ошибки в оцифровке", MessageIcon::Error);
     return;
   }
+  // The window runs one check at a time, with the estimate qz-cli admits checks by: one whose race
+  // would hold more than the memory budget races a single search, the least it can hold.
+  CheckOptions options;
+  if (estimateCheckMemory(model) > defaultMemoryBudget()) options.mostSearchers = 1;
   // The board keeps what it shows until the check ends.
-  worker.check->start(model, CheckOptions{}, std::chrono::milliseconds(0));
+  worker.check->start(model, options, std::chrono::milliseconds(0));
   worker.thread->wakeForJob();
   worker.liveCheck = true;
   setStatusText("Проверка...", 0);

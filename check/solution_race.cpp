@@ -17,10 +17,6 @@ namespace qz {
 
 namespace {
 
-// The values still open in undecided cells that the searches of a race may hold between them: each
-// costs a solver about 5 kilobytes (measured: 70 MB over the 12,000 of a 95 x 80 puzzle, 170 MB over
-// the 32,000 of a random 80 x 80 four-colour one), so a race stays near 300 MB.
-constexpr long RacedOpenValues = 56000;
 // How often the caller looks at its stop while the searches run.
 constexpr std::chrono::milliseconds StopPoll(5);
 

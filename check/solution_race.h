@@ -19,6 +19,12 @@ namespace qz {
 // The most searches a race runs: one for each plan of searching.
 constexpr int MostSearchers = 4;
 
+// The values still open in undecided cells that the searches of a race may hold between them: each
+// costs a solver about 5 kilobytes (measured: 70 MB over the 12,000 of a 95 x 80 puzzle, 170 MB over
+// the 32,000 of a random 80 x 80 four-colour one), so a race stays near 300 MB.
+constexpr long RacedOpenValues = 56000;
+constexpr std::size_t BytesPerOpenValue = 5 * 1024;
+
 // How many searches suit the cells left open on this many processors: one a processor and at least two,
 // up to MostSearchers, as many as fit in about 300 MB of solver memory between them, and always one.
 int suitableSearchers(const CellSets& sets, int processors);

@@ -130,6 +130,26 @@ TEST(CheckCommand, SeveralFilesGiveOneLineEachInTheirOrder) {
   EXPECT_NE(single.err.find("В строке 2 повреждены параметры!"), std::string::npos);
 }
 
+// With a budget smaller than either check needs, each runs alone and says so; the verdicts stay.
+TEST(CheckCommand, AFileAboveTheMemoryBudgetIsCheckedAloneAndSaysSo) {
+  std::vector<std::string> diagonal(40, std::string(40, '.'));
+  for (int i = 0; i < 40; ++i) diagonal[i][i] = 'a';
+  const std::string first = writePicture("big1.qzp", diagonal);
+  const std::string second = writePicture("big2.qzp", diagonal);
+  const auto result = runCli({"check", "--jobs", "2", "--memory", "1", first, second});
+  EXPECT_EQ(result.status, 1) << result.err;  // the diagonal's clues allow every permutation
+  ASSERT_EQ(result.outLines().size(), 2u);
+  EXPECT_TRUE(std::regex_search(result.outLines()[0], std::regex("big1\\.qzp: multiple")));
+  const std::regex alone(
+      "qz-cli check: .*big[12]\\.qzp: needs about [0-9]+ MB, more than the memory budget of 1 MB: "
+      "checked alone\n");
+  EXPECT_EQ(std::distance(std::sregex_iterator(result.err.begin(), result.err.end(), alone), std::sregex_iterator()), 2)
+      << result.err;
+
+  const auto roomy = runCli({"check", "--jobs", "2", "--memory", "4000", first, second});
+  EXPECT_EQ(roomy.err.find("checked alone"), std::string::npos) << roomy.err;
+}
+
 TEST(CheckCommand, JsonGivesOneObjectALine) {
   const std::string unique = writePicture("j.qzp", {"ab", ".b"});
   const std::string none = writePuzzle("jn.qzp", *test::puzzleOfClues({"1a", "1a"}, {"2a", "1a"}));
@@ -161,6 +181,7 @@ TEST(CheckCommand, ABadArgumentIsNamedWithItsValueInOneLine) {
       {{"check", "--timeout", "0", path}, "qz-cli check: --timeout 0: seconds"},
       {{"check", path, "--timeout"}, "qz-cli check: --timeout needs a value: seconds"},
       {{"check", "--jobs", "0", path}, "qz-cli check: --jobs 0: a whole number of files at a time"},
+      {{"check", "--memory", "0", path}, "qz-cli check: --memory 0: a whole number of megabytes"},
       {{"check", "--frobnicate", path}, "qz-cli check: --frobnicate: unknown option (qz-cli check --help"},
   };
   for (const auto& c : cases) {

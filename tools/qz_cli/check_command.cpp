@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "check/complete_check.h"
+#include "check/memory_budget.h"
 #include "model/puzzle_model.h"
 #include "tools/qz_cli/check_line.h"
 #include "tools/qz_cli/commands.h"
@@ -24,7 +25,7 @@ namespace qz::cli {
 namespace {
 
 constexpr const char* CheckHelp =
-    "Usage: qz-cli check [--max-solutions N] [--timeout SECONDS] [--json] [--jobs N] FILE...\n"
+    "Usage: qz-cli check [--max-solutions N] [--timeout SECONDS] [--json] [--jobs N] [--memory MB] FILE...\n"
     "\n"
     "Decides whether the puzzle in each FILE has one solution, several or none: a .qzp parameter\n"
     "file, a webpbn .xml, .non or .nin file, or a .qzc or .qze picture whose clues are derived first.\n"
@@ -40,6 +41,9 @@ constexpr const char* CheckHelp =
     "  --json             one JSON object a line per file: file, width, height, verdict, grade, ms, count,\n"
     "                     solutions\n"
     "  --jobs N           check N files at a time (default: the number of processors)\n"
+    "  --memory MB        the memory the checks side by side may take between them (default: half of\n"
+    "                     what the system has available); a file whose check would not fit waits, and\n"
+    "                     one that alone needs more runs alone, saying so on stderr\n"
     "\n"
     "Exit status for one file: 0 unique, 1 multiple, 3 none, 4 timeout, 2 unreadable or refused.\n"
     "For several: 0 all unique, 2 any unreadable or refused, else 1.\n";
@@ -49,6 +53,7 @@ struct CheckRequest {
   std::chrono::milliseconds timeLimit{0};
   bool json = false;
   int jobs = 0;
+  std::size_t memoryBudget = 0;  // bytes; 0: defaultMemoryBudget()
   std::vector<std::string> files;
 };
 
@@ -71,6 +76,7 @@ std::optional<double> parseSeconds(const std::string& text) {
 constexpr const char* MaxSolutionsNeed = "a whole number of solutions to count, 2 to 999999";
 constexpr const char* JobsNeed = "a whole number of files at a time, 1 to 999999";
 constexpr const char* TimeoutNeed = "seconds, a number above 0 (such as 10 or 0.5)";
+constexpr const char* MemoryNeed = "a whole number of megabytes, 1 to 999999";
 
 // The option's value, or the line that names what is wrong with it in `error`.
 template <typename Value, typename Parse>
@@ -107,6 +113,10 @@ std::optional<CheckRequest> parseArguments(const Arguments& arguments, std::stri
       const auto count = optionValue<int>(arguments, i, JobsNeed, countOf(1), error);
       if (!count) return std::nullopt;
       request.jobs = *count;
+    } else if (argument == "--memory") {
+      const auto megabytes = optionValue<int>(arguments, i, MemoryNeed, countOf(1), error);
+      if (!megabytes) return std::nullopt;
+      request.memoryBudget = std::size_t(*megabytes) << 20;
     } else if (argument == "--timeout") {
       const auto seconds = optionValue<double>(arguments, i, TimeoutNeed, parseSeconds, error);
       if (!seconds) return std::nullopt;
@@ -119,7 +129,9 @@ std::optional<CheckRequest> parseArguments(const Arguments& arguments, std::stri
     }
   }
   if (request.files.empty()) {
-    error = "no FILE given. Usage: qz-cli check [--max-solutions N] [--timeout SECONDS] [--json] [--jobs N] FILE...";
+    error =
+        "no FILE given. Usage: qz-cli check [--max-solutions N] [--timeout SECONDS] [--json] [--jobs N] [--memory MB] "
+        "FILE...";
     return std::nullopt;
   }
   if (request.jobs == 0) request.jobs = int(std::max(1u, std::thread::hardware_concurrency()));
@@ -130,7 +142,7 @@ std::optional<CheckRequest> parseArguments(const Arguments& arguments, std::stri
   return request;
 }
 
-FileReport checkFile(const std::string& path, const CheckRequest& request) {
+FileReport checkFile(const std::string& path, const CheckRequest& request, MemoryBudget& budget) {
   FileReport report;
   report.file = path;
   auto model = std::make_unique<PuzzleModel>();
@@ -144,6 +156,12 @@ FileReport checkFile(const std::string& path, const CheckRequest& request) {
   }
   report.width = model->width;
   report.height = model->height;
+  const std::size_t estimate = estimateCheckMemory(*model);
+  const MemoryBudget::Admission admission(budget, estimate);
+  if (admission.alone())
+    std::fprintf(stderr, "qz-cli check: %s: needs about %zu MB, more than the memory budget of %zu MB: checked alone\n",
+                 printableName(path).c_str(), estimate >> 20, budget.ceiling() >> 20);
+  // The time limit runs from the admission: waiting for memory is not checking.
   CheckStop stop;
   stop.restart(request.timeLimit);
   report.result = checkPuzzle(*model, request.options, stop);
@@ -154,9 +172,10 @@ FileReport checkFile(const std::string& path, const CheckRequest& request) {
 std::vector<FileReport> checkFiles(const CheckRequest& request) {
   std::vector<FileReport> reports(request.files.size());
   std::atomic<std::size_t> nextFile{0};
+  MemoryBudget budget(request.memoryBudget > 0 ? request.memoryBudget : defaultMemoryBudget());
   auto work = [&] {
     for (std::size_t i; (i = nextFile.fetch_add(1)) < reports.size();)
-      reports[i] = checkFile(request.files[i], request);
+      reports[i] = checkFile(request.files[i], request, budget);
   };
   std::vector<std::thread> workers;
   for (int j = 1; j < std::min<int>(request.jobs, int(reports.size())); ++j) workers.emplace_back(work);

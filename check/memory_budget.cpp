@@ -1,0 +1,69 @@
+// The memory estimate of a check and the budget that admits checks side by side.
+#include "check/memory_budget.h"
+
+#include <algorithm>
+#include <bit>
+#include <fstream>
+#include <string>
+
+#include "check/check_puzzle.h"
+#include "check/solution_race.h"
+
+namespace qz {
+
+namespace {
+
+// What a check holds besides its searches for each cell: the cell sets, the propagation's lines.
+constexpr std::size_t BytesPerCell = 256;
+
+}  // namespace
+
+std::size_t estimateCheckMemory(const PuzzleModel& model) {
+  const CheckPuzzle puzzle = CheckPuzzle::fromModel(model);
+  const std::size_t cells = std::size_t(std::max(0, puzzle.width)) * std::size_t(std::max(0, puzzle.height));
+  const auto values = std::size_t(std::popcount(puzzle.valuesInUse));
+  const std::size_t open = values > 1 ? cells * values : 0;
+  const std::size_t raced = std::max(open, std::min(std::size_t(RacedOpenValues), open * std::size_t(MostSearchers)));
+  return raced * BytesPerOpenValue + cells * BytesPerCell;
+}
+
+std::size_t defaultMemoryBudget() {
+  std::ifstream meminfo("/proc/meminfo");
+  std::string key;
+  std::size_t kilobytes = 0;
+  std::string unit;
+  while (meminfo >> key >> kilobytes >> unit)
+    if (key == "MemAvailable:") return kilobytes * 1024 / 2;
+  return std::size_t(1) << 30;
+}
+
+bool MemoryBudget::fits(std::size_t bytes, bool alone) const {
+  // Work that does not fit waits for some to end; work that alone is too large waits for all.
+  return alone ? admitted_ == 0 : used_ + bytes <= ceiling_;
+}
+
+MemoryBudget::Admission::Admission(MemoryBudget& budget, std::size_t bytes)
+    : budget_(budget), bytes_(bytes), alone_(bytes > budget.ceiling_) {
+  MutexLock lock(budget_.mutex_);
+  ++budget_.waiting_;
+  while (!budget_.fits(bytes_, alone_)) budget_.released_.wait(lock.waitable());
+  --budget_.waiting_;
+  budget_.used_ += bytes_;
+  ++budget_.admitted_;
+}
+
+int MemoryBudget::waiting() {
+  const MutexLock lock(mutex_);
+  return waiting_;
+}
+
+MemoryBudget::Admission::~Admission() {
+  {
+    const MutexLock lock(budget_.mutex_);
+    budget_.used_ -= bytes_;
+    --budget_.admitted_;
+  }
+  budget_.released_.notify_all();
+}
+
+}  // namespace qz

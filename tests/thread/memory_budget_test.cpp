@@ -1,0 +1,79 @@
+// The memory budget of checks side by side, with a small budget given: what fits runs at once, what
+// does not waits for a release, and what alone exceeds the budget waits for everything and runs alone.
+#include "check/memory_budget.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <optional>
+#include <thread>
+
+#include "tests/check/check_fixture.h"
+#include "tests/support/waiting.h"
+
+namespace qz {
+namespace {
+
+TEST(MemoryBudget, WorkThatDoesNotFitWaitsForARelease) {
+  MemoryBudget budget(100);
+  std::optional<MemoryBudget::Admission> first(std::in_place, budget, 60);
+  {
+    const MemoryBudget::Admission fits(budget, 40);
+    EXPECT_FALSE(fits.alone());
+  }
+  std::atomic<bool> secondAdmitted = false;
+  std::thread second([&] {
+    const MemoryBudget::Admission admission(budget, 60);
+    EXPECT_FALSE(admission.alone());
+    secondAdmitted = true;
+  });
+  ASSERT_TRUE(test::waitUntil([&] { return budget.waiting() == 1; }, "the second waits"));
+  EXPECT_FALSE(secondAdmitted);
+  first.reset();
+  second.join();
+  EXPECT_TRUE(secondAdmitted);
+  EXPECT_EQ(budget.waiting(), 0);
+}
+
+TEST(MemoryBudget, WorkAboveTheBudgetRunsAloneAndOthersWaitForIt) {
+  MemoryBudget budget(100);
+  std::optional<MemoryBudget::Admission> small(std::in_place, budget, 10);
+  std::atomic<bool> largeAdmitted = false;
+  std::optional<MemoryBudget::Admission> large;
+  std::thread largeThread([&] {
+    large.emplace(budget, 250);
+    largeAdmitted = true;
+  });
+  ASSERT_TRUE(test::waitUntil([&] { return budget.waiting() == 1; }, "the large one waits for the small one"));
+  EXPECT_FALSE(largeAdmitted);
+  small.reset();
+  largeThread.join();
+  ASSERT_TRUE(large && large->alone());
+
+  std::atomic<bool> nextAdmitted = false;
+  std::thread next([&] {
+    const MemoryBudget::Admission admission(budget, 10);
+    nextAdmitted = true;
+  });
+  ASSERT_TRUE(test::waitUntil([&] { return budget.waiting() == 1; }, "a small one waits for the large one"));
+  EXPECT_FALSE(nextAdmitted);
+  large.reset();
+  next.join();
+  EXPECT_TRUE(nextAdmitted);
+}
+
+TEST(MemoryBudget, TheEstimateGrowsWithTheCellsAndColoursLeftToDecide) {
+  const auto small = test::puzzleOfPicture({"a.", ".a"});
+  auto wide = test::puzzleOfPicture(std::vector<std::string>(40, std::string(40, '.')));
+  for (int i = 0; i < 40; ++i) wide->picture[i][(i * 7) % 40] = 2;
+  wide->deriveCluesFromPicture();
+  auto colours = test::puzzleOfPicture(std::vector<std::string>(40, std::string(40, '.')));
+  for (int i = 0; i < 40; ++i) colours->picture[i][(i * 7) % 40] = ColorIndex(2 + i % 3);
+  colours->deriveCluesFromPicture();
+  EXPECT_LT(estimateCheckMemory(*small), estimateCheckMemory(*wide));
+  EXPECT_LT(estimateCheckMemory(*wide), estimateCheckMemory(*colours));
+  EXPECT_GT(defaultMemoryBudget(), 0u);
+}
+
+}  // namespace
+}  // namespace qz
