@@ -81,13 +81,18 @@ void parseGoal(std::string_view value, ForeignPuzzle& puzzle) {
 }
 
 // "color a #ff0000", a letter that follows the numbers of its colour, or Nonny's "color red #ff0000",
-// a name that comes before them; the RGB may go without its '#'. A line of another shape is ignored,
-// as unknown lines are.
-void parseColor(std::string_view value, ForeignPuzzle& puzzle) {
+// a name that comes before them; the RGB may go without its '#', and what follows it is ignored. Any
+// other colour line is refused: skipped, it would leave its colour undeclared and the clues that use it
+// refused for a reason far from the fault.
+FileStatus parseColor(std::string_view line, std::string_view value, ForeignPuzzle& puzzle) {
   const std::vector<std::string_view> words = splitText(value, " \t");
-  if (words.size() < 2 || isDigit(words[0][0]) || (words[0].size() == 1 && !isLetter(words[0][0]))) return;
-  if (const std::optional<ColorValue> color = parseHexColor(words[1]))
-    puzzle.setColorRgb(std::string(words[0]), *color);
+  const std::string where = "Строка цвета " + quotedExcerpt(line) + ": ";
+  if (words.size() < 2 || isDigit(words[0][0]) || (words[0].size() == 1 && !isLetter(words[0][0])))
+    return refusal(where + "нужны имя цвета и RGB вида #rrggbb");
+  const std::optional<ColorValue> color = parseHexColor(words[1]);
+  if (!color) return refusal(where + quotedExcerpt(words[1]) + " не RGB вида #rrggbb или #rgb");
+  puzzle.setColorRgb(std::string(words[0]), *color);
+  return {};
 }
 
 class NonParser {
@@ -128,7 +133,7 @@ class NonParser {
     if (isSizeKey(key, value, "height", "rows")) return parseSize(value, height_, puzzle_.height);
     if (key == "rows") return parseSection(height_, puzzle_.rows, "rows");
     if (key == "columns") return parseSection(width_, puzzle_.columns, "columns");
-    if (key == "color") parseColor(value, puzzle_);
+    if (key == "color") return parseColor(trimmed(lines_[next_ - 1]), value, puzzle_);
     if (key == "goal") parseGoal(value, puzzle_);
     return {};
   }

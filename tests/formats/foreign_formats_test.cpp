@@ -337,7 +337,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NinTooFewLines", parseNinFile, "2 2\n1\n1\n# not a clue line\n1\n", "Нужно 4 строк"},
         RefusalCase{"NonUndeclaredColourName", parseNonFile, "width 1\nheight 1\nrows\n1\ncolumns\n1 red\n",
                     "\"red\" не число и не объявленный цвет"},
-        RefusalCase{"NinZeroHeight", parseNinFile, "2 0\n1\n1\n", "2 x 0 вне пределов"}),
+        RefusalCase{"NinZeroHeight", parseNinFile, "2 0\n1\n1\n", "2 x 0 вне пределов"},
+        // A colour line that declares nothing would leave its colour undeclared, or of a made-up RGB.
+        RefusalCase{"NonNonnyColourOfSevenDigits", parseNonFile,
+                    "width 1\nheight 1\ncolor red #fffffff\nrows\nred 1\ncolumns\nred 1\n",
+                    "Строка цвета \"color red #fffffff\": \"#fffffff\" не RGB"},
+        RefusalCase{"NonLetterColourWithoutRgb", parseNonFile, "width 1\nheight 1\ncolor a\nrows\n1a\ncolumns\n1a\n",
+                    "Строка цвета \"color a\": нужны имя цвета и RGB"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RoundTripCase {
