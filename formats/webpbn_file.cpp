@@ -38,12 +38,17 @@ class ColorNames {
     }
   }
 
-  // Declares every <color> in file order; the background's RGB is the puzzle's background.
-  void declare(pugi::xml_node puzzleNode) {
+  // Declares every <color> in file order; the background's RGB is the puzzle's background. A colour
+  // without RGB text gets one of ours; text that is not an RGB is refused, since a colour read without
+  // it would be drawn in a colour the file never gave.
+  FileStatus declare(pugi::xml_node puzzleNode) {
     for (pugi::xml_node color : puzzleNode.children("color")) {
       const std::string name = color.attribute("name").as_string();
       const std::string character = color.attribute("char").as_string();
-      const std::optional<ColorValue> value = parseHexColor(trimmed(color.text().get()));
+      const std::string_view text = trimmed(color.text().get());
+      const std::optional<ColorValue> value = parseHexColor(text);
+      if (!value && !text.empty())
+        return refusal("Цвет " + quotedExcerpt(name) + ": " + quotedExcerpt(text) + " не RGB вида rrggbb или rgb");
       if (character.size() == 1) characters_[character[0]] = name;
       declared_[name] = true;
       if (value) rgbs_[name] = *value;
@@ -52,6 +57,7 @@ class ColorNames {
       else puzzle_.colorIndex(name);
     }
     if (rgbs_.count(background_)) puzzle_.backgroundRgb = rgbs_[background_];
+    return {};
   }
 
   const std::string& defaultColor() const { return defaultColor_; }
@@ -172,7 +178,7 @@ FileStatus parse(const Bytes& bytes, ForeignPuzzle& puzzle) {
   const std::string type = puzzleNode.attribute("type").as_string("grid");
   if (type != "grid") return refusal("Головоломка типа " + quotedExcerpt(type) + ": читаются только клетчатые (grid)");
   ColorNames names(puzzleNode, puzzle);
-  names.declare(puzzleNode);
+  if (FileStatus declared = names.declare(puzzleNode); !declared) return declared;
 
   const pugi::xml_node columns = cluesOfType(puzzleNode, "columns"), rows = cluesOfType(puzzleNode, "rows");
   if (columns && rows) {

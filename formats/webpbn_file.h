@@ -15,8 +15,8 @@ namespace qz {
 // clues, its goal image with the clues derived from it. Nothing outside the file is loaded: a DOCTYPE is
 // skipped unread, and entities other than XML's own and character references stay as text. Refused,
 // with the model untouched and the reason returned: malformed XML, no puzzle, a puzzle that is not a
-// grid, a colour named but not declared, a count that is not a number, a side outside 1..127, more than
-// 16 colours, clues that do not fit their line.
+// grid, a colour whose RGB text is not 3 or 6 hex digits, a colour named but not declared, a count that
+// is not a number, a side outside 1..127, more than 16 colours, clues that do not fit their line.
 FileStatus parseWebpbnFile(const Bytes& bytes, PuzzleModel& model);
 // One puzzle: the background and every colour in use with its RGB, the clues, and the goal image when
 // the picture solves the clues. Black-and-white puzzles name their colours "white" and "black".

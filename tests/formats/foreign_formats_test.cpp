@@ -343,7 +343,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "width 1\nheight 1\ncolor red #fffffff\nrows\nred 1\ncolumns\nred 1\n",
                     "Строка цвета \"color red #fffffff\": \"#fffffff\" не RGB"},
         RefusalCase{"NonLetterColourWithoutRgb", parseNonFile, "width 1\nheight 1\ncolor a\nrows\n1a\ncolumns\n1a\n",
-                    "Строка цвета \"color a\": нужны имя цвета и RGB"}),
+                    "Строка цвета \"color a\": нужны имя цвета и RGB"},
+        RefusalCase{"XmlColourNotHex", parseWebpbnFile,
+                    "<puzzle><color name=\"black\" char=\"X\">black</color><clues type=\"columns\"><line><count>1"
+                    "</count></line></clues><clues type=\"rows\"><line><count>1</count></line></clues></puzzle>",
+                    "Цвет \"black\": \"black\" не RGB"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RoundTripCase {
