@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "formats/clue_text.h"
+
 namespace qz {
 
 namespace {
@@ -43,8 +45,12 @@ FileStatus lineError(const std::vector<ForeignLine>& lines, int side, ClueError:
 }
 
 FileStatus findError(const ForeignPuzzle& puzzle) {
-  if (!isPictureSide(puzzle.width) || !isPictureSide(puzzle.height))
-    return refusal("Размер " + sizeText(puzzle) + " вне пределов: стороны картинки от 1 до 127 клеток");
+  if (!isPictureSide(puzzle.width) || !isPictureSide(puzzle.height)) {
+    // A side read as LargestCount may have been any longer number: no size is shown rather than a cut one.
+    const bool cut = puzzle.width == LargestCount || puzzle.height == LargestCount;
+    return refusal("Размер " + (cut ? std::string() : sizeText(puzzle) + " ") +
+                   "вне пределов: стороны картинки от 1 до 127 клеток");
+  }
   if (puzzle.colors().size() > std::size_t(MostForeignColors))
     return refusal("Цветов " + std::to_string(puzzle.colors().size()) + ", а их может быть не больше 16");
   const bool hasClues = !puzzle.columns.empty() || !puzzle.rows.empty();

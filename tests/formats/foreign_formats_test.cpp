@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "format_test_support.h"
+#include "formats/clue_text.h"
 #include "formats/nin_file.h"
 #include "formats/non_file.h"
 #include "formats/webpbn_file.h"
@@ -349,6 +351,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "</count></line></clues><clues type=\"rows\"><line><count>1</count></line></clues></puzzle>",
                     "Цвет \"black\": \"black\" не RGB"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A side too long to read whole is out of range like any other, and no cut number is shown for it.
+TEST(ForeignRefusal, GivesAnOverlongSideAsOutOfRangeWithoutACutNumber) {
+  const std::string digits(40, '9');
+  for (const auto& [parse, text] : std::vector<std::pair<Parser, std::string>>{
+           {parseNinFile, "1 " + digits + "\n1\n1\n"},
+           {parseNonFile, "width " + digits + "\nheight 1\nrows\n1\ncolumns\n1\n"},
+           {parseNonFile, "width 1\nheight " + digits + "\nrows\n1\ncolumns\n1\n"}}) {
+    PuzzleModel model;
+    const FileStatus read = parse(bytesOf(text), model);
+    EXPECT_EQ(read.failure(), FileFailure::Refused) << text.substr(0, 20);
+    EXPECT_NE(read.reason().find("вне пределов: стороны картинки от 1 до 127"), std::string::npos) << read.reason();
+    EXPECT_EQ(read.reason().find(std::to_string(LargestCount)), std::string::npos) << read.reason();
+  }
+}
 
 struct RoundTripCase {
   const char* name;
