@@ -30,7 +30,7 @@ const platform::DialogTemplate PictureImportTemplate = {
         {ControlKind::Static, PictureBackgroundLabel, "", 7, 110, 112, 36},
         {ControlKind::PushButton, PictureBorderBackgroundButton, "Фон по краю", 7, 150, 70, 14},
         {ControlKind::DefaultPushButton, IDOK, "OK", 7, 178, 50, 14},
-        {ControlKind::PushButton, IDCANCEL, "Cancel", 66, 178, 50, 14},
+        {ControlKind::PushButton, IDCANCEL, "Отмена", 66, 178, 50, 14},
         {ControlKind::Picture, PicturePreview, "", PicturePreviewX, PicturePreviewY, PicturePreviewWidth,
          PicturePreviewHeight},
     },
