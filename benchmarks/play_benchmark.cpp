@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "benchmark_puzzles.h"
 #include "check/complete_check.h"
 #include "formats/parameter_file.h"
 #include "play/hint.h"
@@ -22,6 +23,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using qz::bench::corpusDir;
+using qz::bench::randomPicture;
 
 struct Game {
   std::string name;
@@ -29,20 +32,6 @@ struct Game {
   qz::CheckPuzzle clues;
   qz::CheckResult check;
 };
-
-std::shared_ptr<qz::PuzzleModel> randomPicture(int size, int colours, double density, unsigned seed) {
-  auto model = std::make_shared<qz::PuzzleModel>();
-  model->width = model->height = std::int8_t(size);
-  std::mt19937 random(seed);
-  std::bernoulli_distribution filled(density);
-  std::uniform_int_distribution<int> colour(0, colours - 1);
-  for (int x = 0; x < size; ++x)
-    for (int y = 0; y < size; ++y)
-      model->picture[x][y] =
-          filled(random) ? qz::ColorIndex(qz::FirstDrawingColor + colour(random)) : qz::BackgroundColor;
-  model->deriveCluesFromPicture();
-  return model;
-}
 
 // A random picture's game with the picture taken as its known solution: what a hint costs does not
 // depend on how long the check took to find it.
@@ -97,11 +86,6 @@ void hintAt(benchmark::State& state, const Game& game, const qz::PlayerBoard& bo
 void randomHint(benchmark::State& state, const std::shared_ptr<qz::PuzzleModel>& model, double share) {
   const Game game = pictureGame(model);
   hintAt(state, game, partOfSolution(game, share, 3));
-}
-
-fs::path corpusDir() {
-  if (const char* dir = std::getenv("QZ_CORPUS")) return dir;
-  return fs::path(QZ_SOURCE_DIR_AT_BUILD).parent_path() / "shared" / "corpus";
 }
 
 // The corpus puzzles with the complete check's answer, as the play mode has it once the check is done.

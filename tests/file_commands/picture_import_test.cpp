@@ -15,20 +15,10 @@ namespace {
 
 using namespace platform;
 using namespace resources;
+using testing_support::barsPicture;
 using testing_support::DrawnPicture;
-using testing_support::drawPicture;
 
-// 2 x 2 pixels a cell at 5 x 3 cells: a red bar over a blue one on white.
-const DrawnPicture Bars = drawPicture(
-    {
-        "wwwwwwwwww",
-        "wwwwwwwwww",
-        "wwrrrrrrww",
-        "wwrrrrrrww",
-        "bbbbwwwwww",
-        "bbbbwwwwww",
-    },
-    "w=FFFFFF r=D02020 b=2040C0");
+const DrawnPicture Bars = barsPicture();
 constexpr ColorValue White = rgb(255, 255, 255);
 constexpr ColorValue Red = rgb(0xD0, 0x20, 0x20);
 

@@ -34,6 +34,21 @@ inline DrawnPicture drawPicture(const std::vector<std::string>& rows, const std:
   return picture;
 }
 
+// 2 x 2 pixels a cell at 5 x 3 cells: a red bar over a blue one on white, the picture that
+// the import dialog's and qz-cli's tests both scale.
+inline DrawnPicture barsPicture() {
+  return drawPicture(
+      {
+          "wwwwwwwwww",
+          "wwwwwwwwww",
+          "wwrrrrrrww",
+          "wwrrrrrrww",
+          "bbbbwwwwww",
+          "bbbbwwwwww",
+      },
+      "w=FFFFFF r=D02020 b=2040C0");
+}
+
 inline std::vector<std::uint8_t> rgbaOf(const DrawnPicture& picture) {
   std::vector<std::uint8_t> rgba;
   for (std::size_t i = 0; i < picture.pixels.size(); ++i) {

@@ -184,13 +184,7 @@ TEST(CheckCommand, ABadArgumentIsNamedWithItsValueInOneLine) {
       {{"check", "--memory", "0", path}, "qz-cli check: --memory 0: a whole number of megabytes"},
       {{"check", "--frobnicate", path}, "qz-cli check: --frobnicate: unknown option (qz-cli check --help"},
   };
-  for (const auto& c : cases) {
-    const auto result = runCli(c.arguments);
-    EXPECT_EQ(result.status, 2) << c.message;
-    EXPECT_TRUE(result.err.starts_with(c.message)) << result.err;
-    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
-    EXPECT_TRUE(result.out.empty()) << result.out;
-  }
+  for (const auto& c : cases) EXPECT_TRUE(isOneLineRefusal(runCli(c.arguments), c.message));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -20,6 +21,15 @@ std::string quoted(const std::string& text) {
 }
 
 }  // namespace
+
+::testing::AssertionResult isOneLineRefusal(const CliResult& result, const std::string& message) {
+  const auto lines = std::count(result.err.begin(), result.err.end(), '\n');
+  if (result.status == 2 && result.out.empty() && lines == 1 && result.err.starts_with(message))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "expected the one-line refusal \"" << message << "\", got status "
+                                       << result.status << ", stdout \"" << result.out << "\", stderr \"" << result.err
+                                       << "\"";
+}
 
 std::vector<std::string> CliResult::outLines() const {
   std::vector<std::string> lines;

@@ -1,6 +1,8 @@
 // Runs the built qz-cli and collects what it printed and its exit status.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -14,6 +16,10 @@ struct CliResult {
 };
 
 CliResult runCli(const std::vector<std::string>& arguments);
+
+// A refusal as every command gives it: status 2, nothing on stdout, and one line on stderr that
+// starts with message.
+::testing::AssertionResult isOneLineRefusal(const CliResult& result, const std::string& message);
 
 // The repository's root: QZ_SOURCE_DIR from the test environment, else the one built from.
 std::string sourceDir();

@@ -1,8 +1,6 @@
 // qz-cli hint: the one line it prints for the player's cells, and its refusals.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "cli_runner.h"
 #include "formats/color_file.h"
 #include "formats/parameter_file.h"
@@ -113,13 +111,7 @@ TEST(HintCommand, RefusesWithAMessageAndStatusTwo) {
       {{"hint", comb, "--cells", small}, "qz-cli hint: " + small + ": the cells are 3 x 2, the puzzle 5 x 5"},
       {{"hint", comb, "--cells", previewPath}, "qz-cli hint: " + previewPath + ": cell 3:4 holds 20"},
   };
-  for (const auto& c : cases) {
-    const auto result = runCli(c.arguments);
-    EXPECT_EQ(result.status, 2) << c.message;
-    EXPECT_TRUE(result.err.starts_with(c.message)) << result.err;
-    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
-    EXPECT_TRUE(result.out.empty()) << result.out;
-  }
+  for (const auto& c : cases) EXPECT_TRUE(isOneLineRefusal(runCli(c.arguments), c.message));
 }
 
 }  // namespace

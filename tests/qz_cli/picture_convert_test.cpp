@@ -14,17 +14,7 @@ namespace {
 
 using namespace testing_support;
 
-// 2 x 2 pixels a cell at 5 x 3 cells: a red bar over a blue one on white.
-const DrawnPicture Bars = drawPicture(
-    {
-        "wwwwwwwwww",
-        "wwwwwwwwww",
-        "wwrrrrrrww",
-        "wwrrrrrrww",
-        "bbbbwwwwww",
-        "bbbbwwwwww",
-    },
-    "w=FFFFFF r=D02020 b=2040C0");
+const DrawnPicture Bars = barsPicture();
 
 class PictureConvert : public ScratchFolder {
  protected:
