@@ -22,6 +22,9 @@ constexpr const char* Welcome = "Решайте: левая кнопка зак�
 constexpr const char* NoSolutionText = "Решений нет: условия противоречат друг другу";
 constexpr int CommandTextHold = 40;
 
+// "за 10 сек.": how long the check had before it gave up.
+std::string withinTheLimit() { return "за " + std::to_string(HintCheckTimeLimit.count() / 1000) + " сек."; }
+
 }  // namespace
 
 std::string playTimeText(std::int64_t ms) {
@@ -36,6 +39,9 @@ int fittedCellSize(int areaWidth, int areaHeight, int columns, int rows) {
   const int size = std::min(areaWidth / std::max(1, columns), areaHeight / std::max(1, rows));
   return std::clamp(size, SmallestPlayCell, LargestPlayCell);
 }
+
+// The only stop the mode's check sees while the mode lasts is its time limit: leaving the mode drops the result.
+bool PlayWindow::checkTimedOut() const { return solutions_ && solutions_->verdict == CheckVerdict::Interrupted; }
 
 bool PlayWindow::ownsRunningCheck() const { return checkRunning_ && frame_.worker.check->running(); }
 
@@ -236,7 +242,7 @@ void PlayWindow::startCheck() {
     return;
   }
   checkWanted_ = false;
-  frame_.worker.check->start(model(), CheckOptions{}, std::chrono::milliseconds(0));
+  frame_.worker.check->start(model(), CheckOptions{}, HintCheckTimeLimit);
   frame_.worker.thread->wakeForJob();
   checkRunning_ = true;
 }
@@ -285,7 +291,7 @@ void PlayWindow::onHint() {
       frame_.repaintBoard();
       say(std::string("Подсказка: ") + (hint.line.column ? "столбец " : "строка ") +
           std::to_string(hint.line.index + 1) + ", клеток: " + std::to_string(hint.cells.size()) +
-          (hint.unique ? "" : " (решение не единственное: подсказка только по линиям)"));
+          lineHintNote(hint.unique));
       return;
     }
     case HintKind::Reveal: {
@@ -307,6 +313,12 @@ void PlayWindow::onHint() {
   }
 }
 
+std::string PlayWindow::lineHintNote(bool unique) const {
+  if (unique) return "";
+  if (checkTimedOut()) return " (решение не найдено " + withinTheLimit() + ": подсказка только по линиям)";
+  return " (решение не единственное: подсказка только по линиям)";
+}
+
 void PlayWindow::onShowMistakes() {
   if (!active_) return;
   if (!solutions_) {
@@ -315,6 +327,11 @@ void PlayWindow::onShowMistakes() {
   }
   if (solutions_->verdict == CheckVerdict::None) {
     say(NoSolutionText);
+    return;
+  }
+  // No solution known is no proof that the cells are right.
+  if (checkTimedOut()) {
+    say("Ошибки проверить нельзя: решение не найдено " + withinTheLimit());
     return;
   }
   const std::vector<PlacedCell> wrong = findMistakes(session_.board(), *solutions_);

@@ -65,6 +65,8 @@ class PlayWindow {
   void onByHand();
   void onHint();
   void onShowMistakes();
+  // What a line hint adds when the solution is not known to be unique.
+  std::string lineHintNote(bool unique) const;
   void markMistakes(const std::vector<PlacedCell>& wrong);
   // Leaves for Showing, progress kept; the picture stays the player's.
   void leaveKeepingProgress();
@@ -76,6 +78,8 @@ class PlayWindow {
   // The check.
   void startCheck();
   void takeCheckResult();
+  // The check ran out of time before it could tell unique from several solutions.
+  bool checkTimedOut() const;
   void tick();
   void showStatus();
   void say(const std::string& text);

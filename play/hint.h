@@ -1,6 +1,7 @@
 // Help in the play mode: the player's mistakes, and the next cells the player can be told.
 #pragma once
 
+#include <chrono>
 #include <vector>
 
 #include "check/check_puzzle.h"
@@ -9,6 +10,11 @@
 #include "play/player_board.h"
 
 namespace qz {
+
+// How long the complete check behind the hints may run, in the window and in qz-cli alike: a hard
+// puzzle must not leave the player waiting for a hint forever. Past it the check ends Interrupted, and
+// the hints keep to line reasoning as on a puzzle with several solutions.
+constexpr std::chrono::milliseconds HintCheckTimeLimit{10000};
 
 enum class HintKind {
   Solved,      // the board solves the clues already (see boardSolvesClues); nothing to tell

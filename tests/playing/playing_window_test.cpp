@@ -2,11 +2,13 @@
 // the fitted board, the feedback drawn, the end of the game, and the help of the check.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "app/play_window.h"
 #include "platform/testing/simulated_input.h"
 #include "platform/testing/window_probes.h"
+#include "play/hint.h"
 #include "play/progress_store.h"
 #include "resources/command_ids.h"
 #include "tests/file_commands/file_commands_fixture.h"
@@ -406,6 +409,37 @@ TEST_F(PlayingTest, OnSeveralSolutionsTheHintSaysLinesDecideNothingMore) {
   command(CmdHint);
   EXPECT_EQ(statusText().rfind("Решение не единственное", 0), 0u) << statusText();
   EXPECT_EQ(play().hintsTaken(), 0);
+}
+
+// A hard puzzle: the check's clock reads past its limit at its first poll, as after ten seconds of
+// searching. A sparse random picture with many solutions, its first row full, which the lines decide.
+TEST_F(PlayingTest, PastTheCheckTimeLimitHintsKeepToLinesAndMistakesAreNotJudged) {
+  PuzzleModel& m = inside(*frame).model();
+  m.width = m.height = 40;
+  m.loadDefaultPalette(PuzzleType::BlackAndWhite);
+  std::mt19937 random(3);
+  std::bernoulli_distribution filled(0.3);
+  for (int x = 0; x < m.width; ++x)
+    for (int y = 0; y < m.height; ++y) m.picture[x][y] = y == 0 || filled(random) ? 2 : BackgroundColor;
+  m.deriveCluesFromPicture();
+  showPuzzle();
+  auto readings = std::make_shared<std::atomic<int>>(0);
+  workerPace.setClock([readings] {
+    const auto start = std::chrono::steady_clock::time_point(std::chrono::hours(1));
+    return start + readings->fetch_add(1) * (HintCheckTimeLimit + std::chrono::milliseconds(1));
+  });
+  byHand();
+  waitForTheCheck();
+  ASSERT_GE(readings->load(), 2) << "the limit was set and polled";
+
+  command(CmdHint);
+  const std::string lineHint =
+      "Подсказка: строка 1, клеток: 40 (решение не найдено за 10 сек.: подсказка только по линиям)";
+  EXPECT_EQ(statusText().rfind(lineHint, 0), 0u) << statusText();
+  EXPECT_EQ(play().hintsTaken(), 1);
+  command(CmdShowMistakes);
+  EXPECT_EQ(statusText().rfind("Ошибки проверить нельзя: решение не найдено за 10 сек.", 0), 0u) << statusText();
+  EXPECT_TRUE(play().markedMistakes().empty());
 }
 
 TEST_F(PlayingTest, TheClockStandsInTheStatusBarOnceTheFirstChangeIsMade) {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "check/complete_check.h"
-#include "check/solved_picture.h"
 #include "formats/puzzle_files.h"
 #include "model/puzzle_model.h"
 #include "play/hint.h"
@@ -148,7 +147,7 @@ int hintCommand(const Arguments& arguments) {
       return refuse(*request->cells, *refusal);
 
   CheckStop stop;
-  stop.restart(SolvedPictureTimeLimit);
+  stop.restart(HintCheckTimeLimit);
   const CheckResult check = checkPuzzle(*model, CheckOptions{}, stop);
   const Hint hint = findHint(puzzle, board, check);
   if (hint.kind == HintKind::NoSolution) return refuse(request->puzzle, "no picture has these clues");
