@@ -21,7 +21,8 @@ void MainFrame::onSolveCheck() {
   // The window runs one check at a time, with the estimate qz-cli admits checks by: one whose race
   // would hold more than the memory budget races a single search, the least it can hold.
   CheckOptions options;
-  if (estimateCheckMemory(model) > defaultMemoryBudget()) options.mostSearchers = 1;
+  const std::size_t budget = checkMemoryBudget > 0 ? checkMemoryBudget : defaultMemoryBudget();
+  if (estimateCheckMemory(model) > budget) options.mostSearchers = 1;
   // The board keeps what it shows until the check ends.
   worker.check->start(model, options, std::chrono::milliseconds(0));
   worker.thread->wakeForJob();

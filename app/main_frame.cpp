@@ -51,7 +51,7 @@ bool MainFrame::handleMessage(Message& m) {
   return playWindow.handleMessage(m) || runEventTable(*this, eventTable, m) || FrameWindow::handleMessage(m);
 }
 
-MainFrame::MainFrame(WorkerPace workerPace) {
+MainFrame::MainFrame(WorkerPace workerPace, std::size_t checkBudget) : checkMemoryBudget(checkBudget) {
   // The members are built; now the fields, in the order the rest depends on.
   model.palette.fill(0);
   model.resetKeyColors();

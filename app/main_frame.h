@@ -2,6 +2,7 @@
 // corner box and status bar, the mode flags and the two timers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,8 +44,10 @@ std::string tenthsOfSecondsText(std::int64_t ms);
 class MainFrame : public platform::FrameWindow, public EditingHost {
  public:
   // Builds everything in order and creates the window, hidden; the worker's solves keep the pace
-  // given (the program's: the steady clock, never held).
-  explicit MainFrame(WorkerPace workerPace = {});
+  // given (the program's: the steady clock, never held), and Solve > Check races its searches within
+  // the memory budget given in bytes (the program's, 0: half of what the system has available when
+  // the check starts).
+  explicit MainFrame(WorkerPace workerPace = {}, std::size_t checkBudget = 0);
   ~MainFrame() override;
 
   // What editing asks of the main window.
@@ -97,6 +100,8 @@ class MainFrame : public platform::FrameWindow, public EditingHost {
   PlayWindow playWindow{*this};
   // The file openFileOfCommandLineLater was given.
   std::string commandLineFile;
+  // Solve > Check's memory budget in bytes; 0: the system's at each check.
+  std::size_t checkMemoryBudget;
 
   // The work mode's flags; a running solve is the worker's state.
   bool hasPuzzle = false;

@@ -32,6 +32,8 @@ class CheckRun : public WorkerJob {
   bool running() const { return started() && !finished(); }
   // REQUIRES: finished().
   const CheckResult& result() const { return result_; }
+  // What the last `start` was given, as the controlling thread sees it.
+  const CheckOptions& options() const { return options_; }
   // REQUIRES: finished() after startSolvedPicture.
   SolvedPicture& foundPicture() { return picture_; }
   // The check was stopped by `requestStop`, not by its time limit.

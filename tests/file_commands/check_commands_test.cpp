@@ -1,6 +1,7 @@
 // Solve > Check in the window: its refusals, the running text, and the board and texts of each ending.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <regex>
 
 #include "file_commands_fixture.h"
@@ -106,6 +107,25 @@ TEST_F(CheckCommands, StopEndsTheCheckAndTheMenuGreysMeanwhile) {
   ASSERT_TRUE(tickUntilTheCheckIsShown());
   EXPECT_TRUE(std::regex_match(statusText(), std::regex("Проверка прервана, [0-9.]+ сек\\."))) << statusText();
   EXPECT_TRUE(frame->isMenuItemEnabled(CmdSolveCheck));
+}
+
+TEST_F(CheckCommands, TheMemoryBudgetDecidesHowManySearchesMayRace) {
+  // A tiny budget leaves the check one search, the least it can hold; a budget nothing passes
+  // leaves the race every search the processors allow. The verdict is the same either way.
+  struct Case {
+    std::size_t budget;
+    int mostSearchers;
+  };
+  for (const Case& c : {Case{1, 1}, Case{std::numeric_limits<std::size_t>::max(), MostSearchers}}) {
+    SCOPED_TRACE(c.budget);
+    frame = std::make_unique<MainFrame>(workerPace.pace(), c.budget);
+    frame->show(platform::ShowCommand::Show);
+    putPicture({"21", "12"});
+    command(CmdSolveCheck);
+    ASSERT_TRUE(tickUntilTheCheckIsShown());
+    EXPECT_EQ(inside(*frame).worker().check->options().mostSearchers, c.mostSearchers);
+    EXPECT_TRUE(std::regex_match(statusText(), std::regex("Решений несколько: .* [0-9.]+ сек\."))) << statusText();
+  }
 }
 
 }  // namespace
