@@ -124,7 +124,7 @@ TEST_F(CheckCommands, TheMemoryBudgetDecidesHowManySearchesMayRace) {
     command(CmdSolveCheck);
     ASSERT_TRUE(tickUntilTheCheckIsShown());
     EXPECT_EQ(inside(*frame).worker().check->options().mostSearchers, c.mostSearchers);
-    EXPECT_TRUE(std::regex_match(statusText(), std::regex("Решений несколько: .* [0-9.]+ сек\."))) << statusText();
+    EXPECT_TRUE(std::regex_match(statusText(), std::regex(R"(Решений несколько: .* [0-9.]+ сек\.)"))) << statusText();
   }
 }
 
