@@ -19,6 +19,10 @@ using testing_support::sameModel;
 
 Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
+// `count` copies of `c`. Not constexpr on purpose: clang's code generation tries to evaluate a
+// constant-sized std::string at compile time, for seconds a huge one, before giving up.
+std::string repeated(std::size_t count, char c) { return std::string(count, c); }
+
 TEST(QuotedExcerpt, KeepsAShortTextAndCutsALongOneAtACharacter) {
   const std::string sixty(60, 'a');
   const std::string cyrillic = "цвет";  // two bytes a character
@@ -31,7 +35,8 @@ TEST(QuotedExcerpt, KeepsAShortTextAndCutsALongOneAtACharacter) {
       {sixty + "b", "\"" + sixty + "…\""},
       {std::string(59, 'a') + cyrillic, "\"" + std::string(59, 'a') + "ц…\""},
       {"a\nb\tc\x7f", "\"a?b?c?\""},
-      {"\xff\xc3(\xed\xa0\x80", "\"??(???\""},  // a stray byte, a cut sequence, a surrogate
+      // A stray byte, a cut sequence, a surrogate (each "?" escaped where "??(" would read as a trigraph).
+      {"\xff\xc3(\xed\xa0\x80", "\"\?\?(???\""},
   };
   for (const auto& c : cases) EXPECT_EQ(quotedExcerpt(c.text), c.quoted) << c.text;
 }
@@ -49,19 +54,19 @@ struct HostileField {
 const HostileField HostileFields[] = {
     {"XmlColourName", parseWebpbnFile,
      [] {
-       return "<puzzle><clues type=\"columns\"><line><count color=\"" + std::string(Huge, 'c') +
+       return "<puzzle><clues type=\"columns\"><line><count color=\"" + repeated(Huge, 'c') +
               "\">1</count></line></clues><clues type=\"rows\"><line><count>1</count></line></clues></puzzle>";
      },
      "Цвет \"ccc"},
     {"XmlCountText", parseWebpbnFile,
      [] {
-       return "<puzzle><clues type=\"columns\"><line><count>" + std::string(Huge, 'x') +
+       return "<puzzle><clues type=\"columns\"><line><count>" + repeated(Huge, 'x') +
               "</count></line></clues><clues type=\"rows\"><line><count>1</count></line></clues></puzzle>";
      },
      "Число блока не число: \"xxx"},
-    {"XmlPuzzleType", parseWebpbnFile, [] { return "<puzzle type=\"" + std::string(Huge, 't') + "\"/>"; },
+    {"XmlPuzzleType", parseWebpbnFile, [] { return "<puzzle type=\"" + repeated(Huge, 't') + "\"/>"; },
      "Головоломка типа \"ttt"},
-    {"NonSizeValue", parseNonFile, [] { return "width " + std::string(LongestTextLine - 6, 'w') + "\n"; },
+    {"NonSizeValue", parseNonFile, [] { return "width " + repeated(LongestTextLine - 6, 'w') + "\n"; },
      "Размер не число: \"www"},
 };
 
@@ -88,11 +93,10 @@ struct OversizedText {
 
 // A size line, then what goes past a bound. Each is refused for it by both text readers.
 const OversizedText OversizedTexts[] = {
-    {"OneHugeLine", [] { return "3 3 " + std::string(std::size_t(64) << 20, ' ') + "\n"; }, "Строка 1 длиннее 1 МБ"},
-    {"LineJustPastTheBound", [] { return "1 1\n1\n" + std::string(LongestTextLine + 1, '1'); },
-     "Строка 3 длиннее 1 МБ"},
-    {"TooManyLines", [] { return "1 1\n1\n1\n" + std::string(MostTextLines, '\n'); }, "Больше 65536 строк"},
-    {"TooManyOldMacLines", [] { return "1 1\r1\r1\r" + std::string(MostTextLines, '\r'); }, "Больше 65536 строк"},
+    {"OneHugeLine", [] { return "3 3 " + repeated(std::size_t(64) << 20, ' ') + "\n"; }, "Строка 1 длиннее 1 МБ"},
+    {"LineJustPastTheBound", [] { return "1 1\n1\n" + repeated(LongestTextLine + 1, '1'); }, "Строка 3 длиннее 1 МБ"},
+    {"TooManyLines", [] { return "1 1\n1\n1\n" + repeated(MostTextLines, '\n'); }, "Больше 65536 строк"},
+    {"TooManyOldMacLines", [] { return "1 1\r1\r1\r" + repeated(MostTextLines, '\r'); }, "Больше 65536 строк"},
     {"TooManyWords",
      [] {
        std::string line;
