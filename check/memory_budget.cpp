@@ -37,19 +37,26 @@ std::size_t defaultMemoryBudget() {
   return std::size_t(1) << 30;
 }
 
-bool MemoryBudget::fits(std::size_t bytes, bool alone) const {
-  // Work that does not fit waits for some to end; work that alone is too large waits for all.
+bool MemoryBudget::mayEnter(unsigned long ticket, std::size_t bytes, bool alone) const {
+  // First come, first served: small work that would fit never passes work waiting before it, or a
+  // stream of small checks would keep a large one waiting for ever. Work that does not fit waits for
+  // some to end; work that alone is too large waits for all.
+  if (ticket != turn_) return false;
   return alone ? admitted_ == 0 : used_ + bytes <= ceiling_;
 }
 
 MemoryBudget::Admission::Admission(MemoryBudget& budget, std::size_t bytes)
     : budget_(budget), bytes_(bytes), alone_(bytes > budget.ceiling_) {
   MutexLock lock(budget_.mutex_);
+  const unsigned long ticket = budget_.nextTicket_++;
   ++budget_.waiting_;
-  while (!budget_.fits(bytes_, alone_)) budget_.released_.wait(lock.waitable());
+  while (!budget_.mayEnter(ticket, bytes_, alone_)) budget_.released_.wait(lock.waitable());
   --budget_.waiting_;
+  ++budget_.turn_;
   budget_.used_ += bytes_;
   ++budget_.admitted_;
+  // The next in line may fit beside this one.
+  budget_.released_.notify_all();
 }
 
 int MemoryBudget::waiting() {

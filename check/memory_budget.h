@@ -45,8 +45,8 @@ class MemoryBudget {
   int waiting();
 
  private:
-  // Whether `bytes` may be admitted now.
-  bool fits(std::size_t bytes, bool alone) const QZ_REQUIRES(mutex_);
+  // Whether the admission holding `ticket` may take `bytes` now.
+  bool mayEnter(unsigned long ticket, std::size_t bytes, bool alone) const QZ_REQUIRES(mutex_);
 
   const std::size_t ceiling_;
   Mutex mutex_;
@@ -54,6 +54,9 @@ class MemoryBudget {
   std::size_t used_ QZ_GUARDED_BY(mutex_) = 0;
   int admitted_ QZ_GUARDED_BY(mutex_) = 0;
   int waiting_ QZ_GUARDED_BY(mutex_) = 0;
+  // Admissions enter in the order they came: each takes the next ticket and waits for its turn.
+  unsigned long nextTicket_ QZ_GUARDED_BY(mutex_) = 0;
+  unsigned long turn_ QZ_GUARDED_BY(mutex_) = 0;
 };
 
 }  // namespace qz

@@ -62,6 +62,40 @@ TEST(MemoryBudget, WorkAboveTheBudgetRunsAloneAndOthersWaitForIt) {
   EXPECT_TRUE(nextAdmitted);
 }
 
+// Work that would fit never passes work that waits before it: neither one waiting for a release nor
+// one waiting to run alone is starved by a stream of small admissions.
+TEST(MemoryBudget, AdmissionsEnterInTheOrderTheyCame) {
+  for (const std::size_t waitingBytes : {std::size_t(95), std::size_t(250)}) {
+    SCOPED_TRACE(waitingBytes);
+    MemoryBudget budget(100);
+    std::optional<MemoryBudget::Admission> first(std::in_place, budget, 10);
+    std::atomic<int> entered = 0;
+    std::atomic<int> earlierTurn = 0;
+    std::atomic<int> laterTurn = 0;
+    std::atomic<bool> releaseEarlier = false;
+    std::thread earlier([&] {
+      const MemoryBudget::Admission admission(budget, waitingBytes);
+      earlierTurn = ++entered;
+      EXPECT_TRUE(test::waitUntil([&] { return releaseEarlier.load(); }, "the earlier one is let go"));
+    });
+    ASSERT_TRUE(test::waitUntil([&] { return budget.waiting() == 1; }, "the earlier one waits"));
+    std::thread later([&] {
+      const MemoryBudget::Admission admission(budget, 5);
+      laterTurn = ++entered;
+    });
+    ASSERT_TRUE(test::waitUntil([&] { return budget.waiting() == 2; }, "the later one queues, though it fits"));
+    EXPECT_EQ(laterTurn, 0);
+    first.reset();
+    ASSERT_TRUE(test::waitUntil([&] { return earlierTurn != 0; }, "the earlier one enters first"));
+    releaseEarlier = true;
+    earlier.join();
+    later.join();
+    EXPECT_EQ(earlierTurn, 1);
+    EXPECT_EQ(laterTurn, 2);
+    EXPECT_EQ(budget.waiting(), 0);
+  }
+}
+
 TEST(MemoryBudget, TheEstimateGrowsWithTheCellsAndColoursLeftToDecide) {
   const auto small = test::puzzleOfPicture({"a.", ".a"});
   auto wide = test::puzzleOfPicture(std::vector<std::string>(40, std::string(40, '.')));
