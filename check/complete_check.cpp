@@ -27,8 +27,8 @@ void searchSolutions(const CheckPuzzle& puzzle, const CellSets& sets, int limit,
                             ? std::min(options.searchers, MostSearchers)
                             : std::min(suitableSearchers(sets, int(std::thread::hardware_concurrency())),
                                        std::max(1, options.mostSearchers));
-  const RaceEnd end =
-      raceSolutionSearches(puzzle, sets, limit, options.solutionMemory, searchers, stop, result.solutions);
+  const RaceEnd end = raceSolutionSearches(puzzle, sets, limit, options.solutionMemory, searchers, stop,
+                                           result.solutions, options.heldWhileSearching);
   if (end == RaceEnd::Stopped) return;
   result.memoryFull = end == RaceEnd::MemoryFull;
   setVerdict(result);

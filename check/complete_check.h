@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "check/check_stop.h"
@@ -30,6 +31,10 @@ struct CheckOptions {
   // out that way.
   int searchers = 0;
   int mostSearchers = MostSearchers;
+  // Kept until the check's SAT searches have ended, also those still finishing in the background
+  // after a stop: a caller admitting the check's memory hands its admission here, so that the
+  // memory is counted as long as it is held.
+  std::shared_ptr<const void> heldWhileSearching;
 };
 
 struct CheckResult {

@@ -8,8 +8,10 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "check/background_work.h"
+#include "check/freed_memory.h"
 #include "check/guided_search.h"
 #include "model/thread_safety.h"
 
@@ -60,8 +62,13 @@ long openCells(const CellSets& sets) {
 // What the searches share; each holds it, so it lives as long as the last of them.
 struct Race {
   Race(const CheckPuzzle& puzzle, const CellSets& sets, int limit, std::size_t memoryCeiling,
-       const std::vector<CheckSolution>& known, int searchers)
-      : puzzle(puzzle), sets(sets), limit(limit), memoryCeiling(memoryCeiling), running(searchers) {
+       const std::vector<CheckSolution>& known, int searchers, std::shared_ptr<const void> held)
+      : puzzle(puzzle),
+        sets(sets),
+        limit(limit),
+        memoryCeiling(memoryCeiling),
+        heldWhileSearching(std::move(held)),
+        running(searchers) {
     // A solution holds its packed cells and an entry of the index; each search holds a clause with a
     // literal for every open cell (CaDiCaL keeps a literal and its share of the watches in 8 bytes).
     bytesPerSolution = CheckSolution(puzzle.width, puzzle.height, puzzle.valuesInUse).byteSize() + 64 +
@@ -99,6 +106,7 @@ struct Race {
   const CellSets sets;
   const int limit;
   const std::size_t memoryCeiling;
+  const std::shared_ptr<const void> heldWhileSearching;
   std::size_t bytesPerSolution = 0;
   bool memoryFull QZ_GUARDED_BY(mutex) = false;
   int knownCount = 0;  // how many of `found` the caller knew
@@ -147,6 +155,8 @@ void count(Race& race, const SearchPlan& plan) {
 
 void runSearch(const std::shared_ptr<Race>& race, const SearchPlan& plan) {
   count(*race, plan);
+  // The solver's memory is freed by now, but scattered among what this thread's allocator keeps.
+  returnFreedMemory();
   const MutexLock lock(race->mutex);
   --race->running;
   race->ended.notify_all();
@@ -163,8 +173,10 @@ int suitableSearchers(const CellSets& sets, int processors) {
 }
 
 RaceEnd raceSolutionSearches(const CheckPuzzle& puzzle, const CellSets& sets, int limit, std::size_t memoryCeiling,
-                             int searchers, const CheckStop& stop, std::vector<CheckSolution>& solutions) {
-  auto race = std::make_shared<Race>(puzzle, sets, limit, memoryCeiling, solutions, searchers);
+                             int searchers, const CheckStop& stop, std::vector<CheckSolution>& solutions,
+                             std::shared_ptr<const void> heldWhileSearching) {
+  auto race =
+      std::make_shared<Race>(puzzle, sets, limit, memoryCeiling, solutions, searchers, std::move(heldWhileSearching));
   const bool alone = searchers == 1 && openValues(sets) * 2 > RacedOpenValues;
   for (int i = 0; i < searchers; ++i)
     startBackgroundWork([race, plan = alone ? LargeGridPlan : RacedPlans[i]] { runSearch(race, plan); });

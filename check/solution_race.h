@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "check/cell_sets.h"
@@ -41,8 +42,10 @@ enum class RaceEnd { Counted, MemoryFull, Stopped };
 
 // Counts up to `limit` solutions, or as many as `memoryCeiling` bytes hold: `solutions` holds the
 // ones already found (ruled out in every search) and gets the new ones after them, also those found
-// before a stop. REQUIRES: 1 <= searchers <= MostSearchers.
+// before a stop. `heldWhileSearching` is let go when the last search has ended and given its memory
+// back, also after a stop. REQUIRES: 1 <= searchers <= MostSearchers.
 RaceEnd raceSolutionSearches(const CheckPuzzle& puzzle, const CellSets& sets, int limit, std::size_t memoryCeiling,
-                             int searchers, const CheckStop& stop, std::vector<CheckSolution>& solutions);
+                             int searchers, const CheckStop& stop, std::vector<CheckSolution>& solutions,
+                             std::shared_ptr<const void> heldWhileSearching = {});
 
 }  // namespace qz

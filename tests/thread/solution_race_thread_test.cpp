@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
+#include <utility>
 
 #include "check/background_work.h"
 #include "check/set_propagation.h"
@@ -115,6 +117,7 @@ TEST(SolutionRace, SolutionsFoundSideBySideAreCountedOnceAndAll) {
 // One cell in every line of 30 x 30: 30! solutions, far more than a search counts before the stop.
 TEST(SolutionRace, AStopReturnsAndTheSearchesEndAfterTheCallersDataIsGone) {
   std::vector<CheckSolution> solutions;
+  std::weak_ptr<int> heldWhileSearching;
   {
     auto model = std::make_unique<PuzzleModel>();
     model->width = model->height = 30;
@@ -136,8 +139,11 @@ TEST(SolutionRace, AStopReturnsAndTheSearchesEndAfterTheCallersDataIsGone) {
       clock.resume();
     });
     EXPECT_TRUE(test::waitUntil([&armed] { return armed.load(); }, "the clock holds its next reading"));
+    // What the caller hands the searches to hold (a memory budget's admission) is let go when they end.
+    auto held = std::make_shared<int>(0);
+    heldWhileSearching = held;
     EXPECT_EQ(raceSolutionSearches(prepared->puzzle, prepared->sets, 1000000, SolutionMemoryCeiling, MostSearchers,
-                                   stop, solutions),
+                                   stop, solutions, std::move(held)),
               RaceEnd::Stopped);
     stopper.join();
   }
@@ -152,6 +158,7 @@ TEST(SolutionRace, AStopReturnsAndTheSearchesEndAfterTheCallersDataIsGone) {
   }
   waitForBackgroundWork();
   EXPECT_FALSE(backgroundWorkRunning());
+  EXPECT_TRUE(heldWhileSearching.expired());
 }
 
 }  // namespace

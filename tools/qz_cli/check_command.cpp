@@ -10,8 +10,10 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "check/background_work.h"
 #include "check/complete_check.h"
 #include "check/memory_budget.h"
 #include "model/puzzle_model.h"
@@ -157,22 +159,24 @@ FileReport checkFile(const std::string& path, const CheckRequest& request, Memor
   report.width = model->width;
   report.height = model->height;
   const std::size_t estimate = estimateCheckMemory(*model);
-  const MemoryBudget::Admission admission(budget, estimate);
-  if (admission.alone())
+  // Held by the check's searches too: one still finishing after a timeout keeps its memory counted.
+  auto admission = std::make_shared<MemoryBudget::Admission>(budget, estimate);
+  if (admission->alone())
     std::fprintf(stderr, "qz-cli check: %s: needs about %zu MB, more than the memory budget of %zu MB: checked alone\n",
                  printableName(path).c_str(), estimate >> 20, budget.ceiling() >> 20);
   // The time limit runs from the admission: waiting for memory is not checking.
   CheckStop stop;
   stop.restart(request.timeLimit);
-  report.result = checkPuzzle(*model, request.options, stop);
+  CheckOptions options = request.options;
+  options.heldWhileSearching = std::move(admission);
+  report.result = checkPuzzle(*model, options, stop);
   return report;
 }
 
 // Each worker takes the next file not yet taken; the reports keep the order of the files.
-std::vector<FileReport> checkFiles(const CheckRequest& request) {
+std::vector<FileReport> checkFiles(const CheckRequest& request, MemoryBudget& budget) {
   std::vector<FileReport> reports(request.files.size());
   std::atomic<std::size_t> nextFile{0};
-  MemoryBudget budget(request.memoryBudget > 0 ? request.memoryBudget : defaultMemoryBudget());
   auto work = [&] {
     for (std::size_t i; (i = nextFile.fetch_add(1)) < reports.size();)
       reports[i] = checkFile(request.files[i], request, budget);
@@ -262,8 +266,13 @@ int checkCommand(const Arguments& arguments) {
   std::string error;
   const std::optional<CheckRequest> request = parseArguments(arguments, error);
   if (!request) return argumentError("check", error);
-  const std::vector<FileReport> reports = checkFiles(*request);
+  MemoryBudget budget(request->memoryBudget > 0 ? request->memoryBudget : defaultMemoryBudget());
+  const std::vector<FileReport> reports = checkFiles(*request, budget);
   printReports(reports, request->json);
+  // Searches still ending after a timeout hold admissions of the budget, which must outlive them;
+  // the process would wait for them at its exit anyway, and the reports are out before.
+  std::fflush(stdout);
+  waitForBackgroundWork();
   return reports.size() == 1 ? singleFileStatus(reports[0]) : severalFilesStatus(reports);
 }
 
