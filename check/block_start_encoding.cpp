@@ -117,4 +117,12 @@ void encodeBlockStarts(const CheckLine& line, const CellMask* masks, const int* 
       sink.add({-blocks[j].at(i), blocks[j].at(i - line.length[j]), cellValue[i][line.color[j]]});
 }
 
+long startVariables(const CheckLine& line, const CellMask* masks, int length) {
+  long variables = 0;
+  const std::vector<BlockStart> blocks = startRanges(line, masks, length);
+  for (int j = 0; j < line.count(); ++j)
+    for (int p = blocks[j].first; p < blocks[j].last; ++p) variables += startFits(line, j, p, masks, length);
+  return variables;
+}
+
 }  // namespace qz

@@ -17,4 +17,8 @@ namespace qz {
 void encodeBlockStarts(const CheckLine& line, const CellMask* masks, const int* const* cellValue, int length,
                        ClauseSink& sink);
 
+// How many order variables `encodeBlockStarts` makes for the line: the starts the masks allow but the
+// latest of each block. The clauses grow with them, so a search's memory does (see search_memory.h).
+long startVariables(const CheckLine& line, const CellMask* masks, int length);
+
 }  // namespace qz

@@ -7,6 +7,7 @@
 
 #include "check/depth_first_search.h"
 #include "check/line_grade.h"
+#include "check/search_memory.h"
 #include "check/set_propagation.h"
 #include "check/solution_race.h"
 
@@ -23,10 +24,11 @@ void setVerdict(CheckResult& result) {
 // Solutions until none is left or `limit` are found, the ones found before ruled out.
 void searchSolutions(const CheckPuzzle& puzzle, const CellSets& sets, int limit, const CheckOptions& options,
                      const CheckStop& stop, CheckResult& result) {
-  const int searchers = options.searchers > 0
-                            ? std::min(options.searchers, MostSearchers)
-                            : std::min(suitableSearchers(sets, int(std::thread::hardware_concurrency())),
-                                       std::max(1, options.mostSearchers));
+  const int searchers =
+      options.searchers > 0
+          ? std::min(options.searchers, MostSearchers)
+          : std::min(suitableSearchers(searchMemory(puzzle, sets), int(std::thread::hardware_concurrency())),
+                     std::max(1, options.mostSearchers));
   const RaceEnd end = raceSolutionSearches(puzzle, sets, limit, options.solutionMemory, searchers, stop,
                                            result.solutions, options.heldWhileSearching);
   if (end == RaceEnd::Stopped) return;

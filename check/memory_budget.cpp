@@ -2,29 +2,33 @@
 #include "check/memory_budget.h"
 
 #include <algorithm>
-#include <bit>
 #include <fstream>
 #include <string>
 
+#include "check/cell_sets.h"
 #include "check/check_puzzle.h"
+#include "check/search_memory.h"
 #include "check/solution_race.h"
 
 namespace qz {
 
 namespace {
 
-// What a check holds besides its searches for each cell: the cell sets, the propagation's lines.
+// What a check holds besides its searches for each cell: the cell sets, the propagation's lines, the
+// guesses' beliefs.
 constexpr std::size_t BytesPerCell = 256;
 
 }  // namespace
 
 std::size_t estimateCheckMemory(const PuzzleModel& model) {
   const CheckPuzzle puzzle = CheckPuzzle::fromModel(model);
+  const CellSets unknown(puzzle.width, puzzle.height, puzzle.valuesInUse);
   const std::size_t cells = std::size_t(std::max(0, puzzle.width)) * std::size_t(std::max(0, puzzle.height));
-  const auto values = std::size_t(std::popcount(puzzle.valuesInUse));
-  const std::size_t open = values > 1 ? cells * values : 0;
-  const std::size_t raced = std::max(open, std::min(std::size_t(RacedOpenValues), open * std::size_t(MostSearchers)));
-  return raced * BytesPerOpenValue + cells * BytesPerCell;
+  // Propagation only narrows the sets, so each search holds at most this; the race takes as many as
+  // fit in its memory, at least one.
+  const std::size_t search = searchMemory(puzzle, unknown);
+  const std::size_t raced = std::max(search, std::min(RaceMemory, search * std::size_t(MostSearchers)));
+  return raced + cells * BytesPerCell;
 }
 
 std::size_t defaultMemoryBudget() {

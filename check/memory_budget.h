@@ -10,10 +10,11 @@
 
 namespace qz {
 
-// What the complete check of the puzzle may hold at its peak: the SAT searches of its race, each
-// about 5 kB a value still open in a cell (measured, see solution_race.h), before propagation
-// decides any cell, so an upper bound: a 127 x 127 puzzle of four colours gives about 400 MB
-// (measured 275 MB), a 30 x 30 black-and-white one about 9 MB.
+// What the complete check of the puzzle may hold at its peak: the SAT searches of its race, each by
+// searchMemory with every cell still open (propagation only narrows the cells), as many as fit in
+// RaceMemory and at least one. An upper bound: a random 127 x 127 puzzle of four colours, a third of
+// its cells coloured, gives about 1 GB and was measured at 700 MB; a 50 x 50 one about 300 MB for a
+// race of four, measured up to 150 MB. A search that ends within a second or two holds about half.
 std::size_t estimateCheckMemory(const PuzzleModel& model);
 
 // Half the memory the system has available (MemAvailable of /proc/meminfo), or 1 GiB where it

@@ -2,7 +2,6 @@
 #include "check/solution_race.h"
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -13,6 +12,7 @@
 #include "check/background_work.h"
 #include "check/freed_memory.h"
 #include "check/guided_search.h"
+#include "check/search_memory.h"
 #include "model/thread_safety.h"
 
 namespace qz {
@@ -43,14 +43,6 @@ static_assert(std::size(RacedPlans) == MostSearchers);
 // A search alone because no second one would fit: its rounds of guesses cost most there, and the turn
 // that decides a fixed share of the cells each round has the fewest rounds.
 constexpr SearchPlan LargeGridPlan = {SolverSettings::Tuned, true, 1};
-
-long openValues(const CellSets& sets) {
-  long open = 0;
-  for (int x = 0; x < sets.width(); ++x)
-    for (int y = 0; y < sets.height(); ++y)
-      if (!singleValue(sets.at(x, y))) open += std::popcount(sets.at(x, y));
-  return open;
-}
 
 long openCells(const CellSets& sets) {
   long open = 0;
@@ -164,12 +156,13 @@ void runSearch(const std::shared_ptr<Race>& race, const SearchPlan& plan) {
 
 }  // namespace
 
-int suitableSearchers(const CellSets& sets, int processors) {
+int suitableSearchers(std::size_t searchBytes, int processors) {
   // Two even on one processor: the first two plans complement each other, so that sharing it decides
   // more than the first plan alone (measured on random 50 x 50 puzzles: 18 of 20 within 10 s against
   // 16, each at about half the speed). More than the processors only slow each other down.
-  const long affordable = RacedOpenValues / std::max(1L, openValues(sets));
-  return int(std::clamp<long>(std::min<long>(affordable, std::max(processors, 2)), 1, MostSearchers));
+  const std::size_t affordable = RaceMemory / std::max<std::size_t>(1, searchBytes);
+  return int(std::clamp<std::size_t>(std::min<std::size_t>(affordable, std::size_t(std::max(processors, 2))), 1,
+                                     MostSearchers));
 }
 
 RaceEnd raceSolutionSearches(const CheckPuzzle& puzzle, const CellSets& sets, int limit, std::size_t memoryCeiling,
@@ -177,7 +170,7 @@ RaceEnd raceSolutionSearches(const CheckPuzzle& puzzle, const CellSets& sets, in
                              std::shared_ptr<const void> heldWhileSearching) {
   auto race =
       std::make_shared<Race>(puzzle, sets, limit, memoryCeiling, solutions, searchers, std::move(heldWhileSearching));
-  const bool alone = searchers == 1 && openValues(sets) * 2 > RacedOpenValues;
+  const bool alone = searchers == 1 && suitableSearchers(searchMemory(puzzle, sets), MostSearchers) == 1;
   for (int i = 0; i < searchers; ++i)
     startBackgroundWork([race, plan = alone ? LargeGridPlan : RacedPlans[i]] { runSearch(race, plan); });
   MutexLock lock(race->mutex);

@@ -20,15 +20,15 @@ namespace qz {
 // The most searches a race runs: one for each plan of searching.
 constexpr int MostSearchers = 4;
 
-// The values still open in undecided cells that the searches of a race may hold between them: each
-// costs a solver about 5 kilobytes (measured: 70 MB over the 12,000 of a 95 x 80 puzzle, 170 MB over
-// the 32,000 of a random 80 x 80 four-colour one), so a race stays near 300 MB.
-constexpr long RacedOpenValues = 56000;
-constexpr std::size_t BytesPerOpenValue = 5 * 1024;
+// The solver memory the searches of a race may hold between them, each by searchMemory: four race on
+// random puzzles up to 50 x 50 of four colours (about 55 MB a search), two or three on 80 x 80 ones,
+// one on 100 x 100 colour ones and larger; every corpus puzzle left to a search races four.
+constexpr std::size_t RaceMemory = std::size_t(500) << 20;
 
-// How many searches suit the cells left open on this many processors: one a processor and at least two,
-// up to MostSearchers, as many as fit in about 300 MB of solver memory between them, and always one.
-int suitableSearchers(const CellSets& sets, int processors);
+// How many searches suit a puzzle whose one search holds `searchBytes` (searchMemory) on this many
+// processors: one a processor and at least two, up to MostSearchers, as many as fit in RaceMemory
+// between them, and always one.
+int suitableSearchers(std::size_t searchBytes, int processors);
 
 // How much memory the solutions a count keeps may take by default, with the clause that rules each
 // out in every search: a count that would pass it ends there. A 127 x 127 puzzle with

@@ -1,68 +1,92 @@
-// How many SAT searches race: one a processor and at least two, as far as the open cells' solver
-// memory allows. What memory allows is a tuning figure; these are the rules that hold whatever it is.
+// How many SAT searches race: one a processor and at least two, as far as the memory of one search
+// allows. What memory allows is a tuning figure; these are the rules that hold whatever it is.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
-#include <utility>
-#include <vector>
+#include <cstddef>
+#include <memory>
+#include <random>
 
+#include "check/search_memory.h"
 #include "check/solution_race.h"
+#include "tests/check/check_fixture.h"
 
 namespace qz {
 namespace {
 
-const CellMask BlackAndWhite = maskOf(BackgroundColor) | maskOf(FirstDrawingColor);
-const CellMask FourColours = BlackAndWhite | maskOf(3) | maskOf(4) | maskOf(5);
-const CellMask Decided = maskOf(BackgroundColor);
+constexpr std::size_t MB = std::size_t(1) << 20;
 
 TEST(SuitableSearchers, StayWithinOneAndMostSearchersAndNeverExceedTheProcessorsPastTwo) {
-  for (int size : {1, 10, 50, 100, 127})
-    for (CellMask open : {Decided, BlackAndWhite, FourColours})
-      for (int processors : {0, 1, 2, 3, 15, 64}) {
-        const int searchers = suitableSearchers(CellSets(size, size, open), processors);
-        EXPECT_GE(searchers, 1) << size << " " << int(open) << " " << processors;
-        EXPECT_LE(searchers, std::min(MostSearchers, std::max(processors, 2)))
-            << size << " " << int(open) << " " << processors;
-      }
+  for (std::size_t bytes : {std::size_t(0), MB, 100 * MB, RaceMemory / 2, RaceMemory, 100 * RaceMemory})
+    for (int processors : {0, 1, 2, 3, 15, 64}) {
+      const int searchers = suitableSearchers(bytes, processors);
+      EXPECT_GE(searchers, 1) << bytes << " " << processors;
+      EXPECT_LE(searchers, std::min(MostSearchers, std::max(processors, 2))) << bytes << " " << processors;
+    }
 }
 
-// Decided cells cost no solver memory, and a small grid fits any budget: two race even on one
-// processor (or an unknown count), one a processor beyond, up to the most.
+// A search that holds next to nothing fits any budget: two race even on one processor (or an unknown
+// count), one a processor beyond, up to the most.
 TEST(SuitableSearchers, FollowTheProcessorsWhereMemoryIsNoLimit) {
-  for (const CellSets& sets : {CellSets(127, 127, Decided), CellSets(2, 2, BlackAndWhite)}) {
-    EXPECT_EQ(suitableSearchers(sets, 0), 2);
-    EXPECT_EQ(suitableSearchers(sets, 1), 2);
-    EXPECT_EQ(suitableSearchers(sets, 3), std::min(3, MostSearchers));
-    EXPECT_EQ(suitableSearchers(sets, 64), MostSearchers);
+  for (std::size_t bytes : {std::size_t(0), std::size_t(1000)}) {
+    EXPECT_EQ(suitableSearchers(bytes, 0), 2);
+    EXPECT_EQ(suitableSearchers(bytes, 1), 2);
+    EXPECT_EQ(suitableSearchers(bytes, 3), std::min(3, MostSearchers));
+    EXPECT_EQ(suitableSearchers(bytes, 64), MostSearchers);
   }
 }
 
-// More open values never get more searchers, more processors never fewer; and the largest grids
-// get fewer than the processors would allow, or memory would be no rule at all.
-TEST(SuitableSearchers, FallAsTheOpenValuesGrowAndRiseWithTheProcessors) {
-  EXPECT_LT(suitableSearchers(CellSets(127, 127, FourColours), 64), MostSearchers);
-  std::vector<std::pair<int, CellSets>> grids;  // by their open values, fewest first
-  for (CellMask open : {BlackAndWhite, FourColours})
-    for (int size = 1; size <= 127; size += 6)
-      grids.emplace_back(size * size * std::popcount(open), CellSets(size, size, open));
-  std::stable_sort(grids.begin(), grids.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+// A larger search never gets more searchers, more processors never fewer; and what passes the race's
+// memory gets one, or memory would be no rule at all.
+TEST(SuitableSearchers, FallAsTheSearchGrowsAndRiseWithTheProcessors) {
+  EXPECT_EQ(suitableSearchers(RaceMemory + 1, 64), 1);
   for (int processors : {1, 2, 4, 15}) {
     int before = MostSearchers;
-    for (const auto& [openValues, sets] : grids) {
-      const int searchers = suitableSearchers(sets, processors);
-      EXPECT_LE(searchers, before) << openValues << " open values, " << processors << " processors";
+    for (std::size_t bytes = 0; bytes <= 2 * RaceMemory; bytes += RaceMemory / 50) {
+      const int searchers = suitableSearchers(bytes, processors);
+      EXPECT_LE(searchers, before) << bytes << " bytes, " << processors << " processors";
       before = searchers;
     }
   }
-  for (int size : {10, 60, 127}) {
+  for (std::size_t bytes : {std::size_t(0), RaceMemory / 3, RaceMemory}) {
     int before = 1;
     for (int processors = 0; processors <= 16; ++processors) {
-      const int searchers = suitableSearchers(CellSets(size, size, FourColours), processors);
-      EXPECT_GE(searchers, before) << size << " x " << size << ", " << processors << " processors";
+      const int searchers = suitableSearchers(bytes, processors);
+      EXPECT_GE(searchers, before) << bytes << " bytes, " << processors << " processors";
       before = searchers;
     }
   }
+}
+
+// A random picture of `colours` drawing colours, a third of its cells coloured.
+std::unique_ptr<PuzzleModel> randomPuzzle(int size, int colours) {
+  std::mt19937 random(7);
+  std::vector<std::string> rows(size, std::string(size, '.'));
+  for (std::string& row : rows)
+    for (char& cell : row)
+      if (random() % 3 == 0) cell = char('a' + random() % colours);
+  return test::puzzleOfPicture(rows);
+}
+
+// What a search holds falls as the cells are decided, to nothing when all are; the largest colour
+// grids leave room for one search, small ones for every one the processors allow.
+TEST(SearchMemory, FallsAsCellsAreDecidedAndDecidesTheRace) {
+  const auto large = randomPuzzle(127, 4);
+  const CheckPuzzle puzzle = CheckPuzzle::fromModel(*large);
+  CellSets sets(puzzle.width, puzzle.height, puzzle.valuesInUse);
+  const std::size_t unknown = searchMemory(puzzle, sets);
+  EXPECT_EQ(suitableSearchers(unknown, 64), 1);
+  for (int x = 0; x < puzzle.width / 2; ++x)
+    for (int y = 0; y < puzzle.height; ++y) sets.set(x, y, maskOf(large->picture[x][y]));
+  const std::size_t half = searchMemory(puzzle, sets);
+  EXPECT_LT(half, unknown);
+  for (int x = puzzle.width / 2; x < puzzle.width; ++x)
+    for (int y = 0; y < puzzle.height; ++y) sets.set(x, y, maskOf(large->picture[x][y]));
+  EXPECT_EQ(searchMemory(puzzle, sets), 0u);
+
+  const auto small = randomPuzzle(20, 2);
+  const CheckPuzzle smallPuzzle = CheckPuzzle::fromModel(*small);
+  EXPECT_EQ(suitableSearchers(searchMemory(smallPuzzle, CellSets(20, 20, smallPuzzle.valuesInUse)), 64), MostSearchers);
 }
 
 }  // namespace

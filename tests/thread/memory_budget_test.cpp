@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <iterator>
 #include <optional>
+#include <random>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/check/check_fixture.h"
 #include "tests/support/waiting.h"
@@ -107,6 +111,30 @@ TEST(MemoryBudget, TheEstimateGrowsWithTheCellsAndColoursLeftToDecide) {
   EXPECT_LT(estimateCheckMemory(*small), estimateCheckMemory(*wide));
   EXPECT_LT(estimateCheckMemory(*wide), estimateCheckMemory(*colours));
   EXPECT_GT(defaultMemoryBudget(), 0u);
+}
+
+// Over random pictures, a third of the cells coloured: more cells or more colours never lower the
+// estimate, and the largest of four colours needs many times the smallest.
+TEST(MemoryBudget, TheEstimateRisesWithTheSizeAndTheColours) {
+  auto estimate = [](int size, int colours) {
+    std::mt19937 random(unsigned(size * 10 + colours));
+    std::vector<std::string> rows(size, std::string(size, '.'));
+    for (std::string& row : rows)
+      for (char& cell : row)
+        if (random() % 3 == 0) cell = char('a' + random() % colours);
+    return estimateCheckMemory(*test::puzzleOfPicture(rows));
+  };
+  const int sizes[] = {10, 30, 60, 90, 127};
+  std::size_t table[std::size(sizes)][4];
+  for (std::size_t s = 0; s < std::size(sizes); ++s)
+    for (int colours = 1; colours <= 4; ++colours) table[s][colours - 1] = estimate(sizes[s], colours);
+  for (std::size_t s = 0; s < std::size(sizes); ++s)
+    for (int c = 0; c < 4; ++c) {
+      if (s > 0) EXPECT_LE(table[s - 1][c], table[s][c]) << sizes[s] << " cells a side, " << c + 1 << " colours";
+      if (c > 0) EXPECT_LE(table[s][c - 1], table[s][c]) << sizes[s] << " cells a side, " << c + 1 << " colours";
+    }
+  EXPECT_LT(table[0][0] * 20, table[std::size(sizes) - 1][3]);
+  EXPECT_LT(table[std::size(sizes) - 1][0], table[std::size(sizes) - 1][3]);
 }
 
 }  // namespace
