@@ -32,8 +32,26 @@ present=()
 for room in "${rooms[@]}"; do [ -d "$root/$room" ] && present+=("$room"); done
 room_pattern="^$root/($(IFS='|'; echo "${present[*]}"))/"
 
-# Every translation unit once (the fuzzers compile some twice); headers are checked where they are included.
-mapfile -t units < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json" |
+# clang-tidy lints a file once for every command the compile database holds for it, and some have
+# many: the fuzzers' instrumented core compiles the core's sources a second time, and every test
+# program compiles tests/support/private_temp_dir.cpp (seventeen runs, a minute at the end of the
+# lint). A database of each file's first command lints every translation unit once.
+database=$build/lint
+mkdir -p "$database"
+awk '
+  /^\{$/ { entry = $0; next }
+  /^\},?$/ {
+    if (!(file in seen)) { seen[file] = 1; printf "%s%s\n}", (count++ ? ",\n" : "[\n"), entry }
+    entry = ""; next
+  }
+  entry != "" {
+    entry = entry "\n" $0
+    if (match($0, /^  "file": "/)) { file = substr($0, RLENGTH + 1); sub(/",?$/, "", file) }
+  }
+  END { print (count ? "\n]" : "[]") }' "$build/compile_commands.json" >"$database/compile_commands.json"
+
+# Every translation unit; headers are checked where they are included.
+mapfile -t units < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$database/compile_commands.json" |
   sort -u | grep -E "$room_pattern" || true)
 mapfile -t sources < <(find "${present[@]/#/$root/}" -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 if [ ${#units[@]} -eq 0 ] || [ ${#sources[@]} -eq 0 ]; then
@@ -87,7 +105,7 @@ if [ ${#units[@]} -gt 0 ]; then
   echo "clang-tidy: ${#units[@]} files, $jobs at a time"
   # clang-tidy prints a count of the warnings it compiled past (system headers) even when none is shown.
   if ! printf '%s\0' "${units[@]}" |
-    xargs -0 -n 1 -P "$jobs" clang-tidy-14 -p "$build" --quiet --header-filter="$room_pattern" 2>&1 |
+    xargs -0 -n 1 -P "$jobs" clang-tidy-14 -p "$database" --quiet --header-filter="$room_pattern" 2>&1 |
     sed -E '/^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$/d'; then
     failed=1
   fi
