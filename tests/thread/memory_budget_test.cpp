@@ -83,8 +83,10 @@ TEST(MemoryBudget, AdmissionsEnterInTheOrderTheyCame) {
       EXPECT_TRUE(test::waitUntil([&] { return releaseEarlier.load(); }, "the earlier one is let go"));
     });
     ASSERT_TRUE(test::waitUntil([&] { return budget.waiting() == 1; }, "the earlier one waits"));
+    // It fits beside the first, but not beside the earlier one: so the two enter one after the other,
+    // and the order their counts show is the admissions' own.
     std::thread later([&] {
-      const MemoryBudget::Admission admission(budget, 5);
+      const MemoryBudget::Admission admission(budget, 10);
       laterTurn = ++entered;
     });
     ASSERT_TRUE(test::waitUntil([&] { return budget.waiting() == 2; }, "the later one queues, though it fits"));
