@@ -115,13 +115,13 @@ struct ReadCase {
 };
 
 const ReadCase ReadCases[] = {
-    {"RegularFile", [](OddFiles& f) { f.regular("input.qzc"); }, OddFiles::OldBytes},
+    {"RegularFile", [](OddFiles& f) { f.regular("input.qzc"); }, OddFiles::OldBytes, std::nullopt},
     {"LinkToARegularFile",
      [](OddFiles& f) {
        f.regular("real.qzc");
        f.link("input.qzc", "real.qzc");
      },
-     OddFiles::OldBytes},
+     OddFiles::OldBytes, std::nullopt},
     {"Fifo", [](OddFiles& f) { f.fifo("input.qzc"); }, std::nullopt, FileFailure::NotRegularFile},
     {"LinkToAFifo",
      [](OddFiles& f) {
