@@ -259,7 +259,7 @@ void printReports(const std::vector<FileReport>& reports, bool json) {
 }  // namespace
 
 int checkCommand(const Arguments& arguments) {
-  if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+  if (asksForHelp(arguments)) {
     std::fputs(CheckHelp, stdout);
     return 0;
   }

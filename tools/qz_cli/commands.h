@@ -29,6 +29,11 @@ inline std::string unknownOption(const char* command, const std::string& option)
   return option + ": unknown option (qz-cli " + command + " --help lists them)";
 }
 
+// Whether the arguments are "--help" or "-h" alone: the command then prints its usage and exits 0.
+inline bool asksForHelp(const Arguments& arguments) {
+  return arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h");
+}
+
 // Prints "qz-cli COMMAND: TEXT" on standard error and gives the exit status of wrong arguments, 2.
 int argumentError(const char* command, const std::string& text);
 

@@ -220,7 +220,7 @@ bool writeOutput(const ConvertRequest& request, PuzzleFormat format, const Puzzl
 }  // namespace
 
 int convertCommand(const Arguments& arguments) {
-  if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+  if (asksForHelp(arguments)) {
     std::fputs(ConvertHelp, stdout);
     return 0;
   }

@@ -127,7 +127,7 @@ int refuse(const std::string& path, const std::string& reason) {
 }  // namespace
 
 int hintCommand(const Arguments& arguments) {
-  if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+  if (asksForHelp(arguments)) {
     std::fputs(HintHelp, stdout);
     return 0;
   }

@@ -202,7 +202,7 @@ int solveMany(const SolveRequest& request) {
 }  // namespace
 
 int solveCommand(const Arguments& arguments) {
-  if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+  if (asksForHelp(arguments)) {
     std::fputs(SolveHelp, stdout);
     return 0;
   }
