@@ -50,9 +50,11 @@ awk '
   }
   END { print (count ? "\n]" : "[]") }' "$build/compile_commands.json" >"$database/compile_commands.json"
 
-# Every translation unit; headers are checked where they are included.
+# Every translation unit; headers are checked where they are included. The test files come first:
+# with gtest they take the longest, and the light core files at the end leave the shortest tail.
 mapfile -t units < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$database/compile_commands.json" |
-  sort -u | grep -E "$room_pattern" || true)
+  sort -u | grep -E "$room_pattern" | awk -v tests="$root/tests/" \
+  '{ print (index($0, tests) == 1 ? 0 : 1) "\t" $0 }' | sort -s -k1,1n | cut -f2- || true)
 mapfile -t sources < <(find "${present[@]/#/$root/}" -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 if [ ${#units[@]} -eq 0 ] || [ ${#sources[@]} -eq 0 ]; then
   echo "run_lint.sh: no sources found under ${present[*]}" >&2
