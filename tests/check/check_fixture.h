@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,6 +52,16 @@ inline std::unique_ptr<PuzzleModel> puzzleOfClues(const std::vector<std::string>
   for (std::size_t x = 0; x < columns.size(); ++x) setClues(*model, true, int(x), columns[x]);
   for (std::size_t y = 0; y < rows.size(); ++y) setClues(*model, false, int(y), rows[y]);
   return model;
+}
+
+// A random picture of `colours` drawing colours with a third of its cells coloured, as a puzzle.
+inline std::unique_ptr<PuzzleModel> randomThirdColouredPuzzle(int size, int colours, unsigned seed) {
+  std::mt19937 random(seed);
+  std::vector<std::string> rows(size, std::string(size, '.'));
+  for (std::string& row : rows)
+    for (char& cell : row)
+      if (random() % 3 == 0) cell = char('a' + random() % colours);
+  return puzzleOfPicture(rows);
 }
 
 }  // namespace qz::test

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <memory>
-#include <random>
 
 #include "check/search_memory.h"
 #include "check/solution_race.h"
@@ -58,20 +56,10 @@ TEST(SuitableSearchers, FallAsTheSearchGrowsAndRiseWithTheProcessors) {
   }
 }
 
-// A random picture of `colours` drawing colours, a third of its cells coloured.
-std::unique_ptr<PuzzleModel> randomPuzzle(int size, int colours) {
-  std::mt19937 random(7);
-  std::vector<std::string> rows(size, std::string(size, '.'));
-  for (std::string& row : rows)
-    for (char& cell : row)
-      if (random() % 3 == 0) cell = char('a' + random() % colours);
-  return test::puzzleOfPicture(rows);
-}
-
 // What a search holds falls as the cells are decided, to nothing when all are; the largest colour
 // grids leave room for one search, small ones for every one the processors allow.
 TEST(SearchMemory, FallsAsCellsAreDecidedAndDecidesTheRace) {
-  const auto large = randomPuzzle(127, 4);
+  const auto large = test::randomThirdColouredPuzzle(127, 4, 7);
   const CheckPuzzle puzzle = CheckPuzzle::fromModel(*large);
   CellSets sets(puzzle.width, puzzle.height, puzzle.valuesInUse);
   const std::size_t unknown = searchMemory(puzzle, sets);
@@ -84,7 +72,7 @@ TEST(SearchMemory, FallsAsCellsAreDecidedAndDecidesTheRace) {
     for (int y = 0; y < puzzle.height; ++y) sets.set(x, y, maskOf(large->picture[x][y]));
   EXPECT_EQ(searchMemory(puzzle, sets), 0u);
 
-  const auto small = randomPuzzle(20, 2);
+  const auto small = test::randomThirdColouredPuzzle(20, 2, 7);
   const CheckPuzzle smallPuzzle = CheckPuzzle::fromModel(*small);
   EXPECT_EQ(suitableSearchers(searchMemory(smallPuzzle, CellSets(20, 20, smallPuzzle.valuesInUse)), 64), MostSearchers);
 }

@@ -7,7 +7,6 @@
 #include <atomic>
 #include <iterator>
 #include <optional>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -119,12 +118,7 @@ TEST(MemoryBudget, TheEstimateGrowsWithTheCellsAndColoursLeftToDecide) {
 // estimate, and the largest of four colours needs many times the smallest.
 TEST(MemoryBudget, TheEstimateRisesWithTheSizeAndTheColours) {
   auto estimate = [](int size, int colours) {
-    std::mt19937 random(unsigned(size * 10 + colours));
-    std::vector<std::string> rows(size, std::string(size, '.'));
-    for (std::string& row : rows)
-      for (char& cell : row)
-        if (random() % 3 == 0) cell = char('a' + random() % colours);
-    return estimateCheckMemory(*test::puzzleOfPicture(rows));
+    return estimateCheckMemory(*test::randomThirdColouredPuzzle(size, colours, unsigned(size * 10 + colours)));
   };
   const int sizes[] = {10, 30, 60, 90, 127};
   std::size_t table[std::size(sizes)][4];
