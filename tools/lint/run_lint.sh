@@ -33,9 +33,8 @@ for room in "${rooms[@]}"; do [ -d "$root/$room" ] && present+=("$room"); done
 room_pattern="^$root/($(IFS='|'; echo "${present[*]}"))/"
 
 # clang-tidy lints a file once for every command the compile database holds for it, and some have
-# many: the fuzzers' instrumented core compiles the core's sources a second time, and every test
-# program compiles tests/support/private_temp_dir.cpp (seventeen runs, a minute at the end of the
-# lint). A database of each file's first command lints every translation unit once.
+# two: the fuzzers' instrumented core compiles the core's sources a second time. A database of each
+# file's first command lints every translation unit once.
 database=$build/lint
 mkdir -p "$database"
 awk '
