@@ -52,8 +52,9 @@ awk '
 # Every translation unit; headers are checked where they are included. The test files come first:
 # with gtest they take the longest, and the light core files at the end leave the shortest tail.
 mapfile -t units < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$database/compile_commands.json" |
-  sort -u | grep -E "$room_pattern" | awk -v tests="$root/tests/" \
-  '{ print (index($0, tests) == 1 ? 0 : 1) "\t" $0 }' | sort -s -k1,1n | cut -f2- || true)
+  sort -u | grep -E "$room_pattern" |
+  awk -v tests="$root/tests/" 'index($0, tests) == 1 { print; next } { rest = rest $0 "\n" } END { printf "%s", rest }' ||
+  true)
 mapfile -t sources < <(find "${present[@]/#/$root/}" -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 if [ ${#units[@]} -eq 0 ] || [ ${#sources[@]} -eq 0 ]; then
   echo "run_lint.sh: no sources found under ${present[*]}" >&2
